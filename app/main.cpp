@@ -1,0 +1,21 @@
+#include "app/startuperror.h"
+#include "app/tform1.h"
+#include "catcher/orderapplication.h"
+
+#include <QMessageBox>
+#include <QStyleFactory>
+
+int main(int argc, char* argv[])
+{
+    OrderApplication application(argc, argv);
+    QApplication::setStyle(QStyleFactory::create(QStringLiteral("Fusion")));
+    try {
+        // The program folder is the folder of the program file.
+        TForm1 mainWindow(QCoreApplication::applicationDirPath());
+        mainWindow.show();
+        return application.exec();
+    } catch (const StartupError& error) {
+        QMessageBox::critical(nullptr, QStringLiteral("Lorvena"), error.message());
+        return 1;
+    }
+}

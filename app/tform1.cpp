@@ -1,0 +1,114 @@
+#include "app/tform1.h"
+
+#include "orders/tform2.h"
+#include "app/tform3.h"
+#include "app/tform4.h"
+#include "orders/tform6.h"
+#include "catalogue/pricelistmodel.h"
+#include "catcher/tcatcher.h"
+
+#include <QCloseEvent>
+#include <QCoreApplication>
+#include <QDir>
+#include <QTimer>
+
+#include <stdexcept>
+
+namespace {
+QString withTrailingSeparator(const QString& folder)
+{
+    const QString clean = QDir::cleanPath(QDir(folder).absolutePath());
+    return clean.endsWith(u'/') ? clean : clean + u'/';
+}
+} // namespace
+
+TForm1::TForm1(const QString& programFolder, QWidget* parent)
+    : TForm1Frame(parent),
+      namelist(priceListModel->namelist),
+      pricelist(priceListModel->pricelist),
+      unitlist(priceListModel->unitlist),
+      codelist(priceListModel->codelist),
+      m_programFolder(withTrailingSeparator(programFolder))
+{
+    // The catcher is attached while the window is built, before its create handler runs.
+    Catcher1 = new TCatcher(this);
+    Catcher1->setObjectName(QStringLiteral("Catcher1"));
+    Catcher1->setEnabled(true);
+
+    Timer5 = new QTimer(this);
+    Timer5->setObjectName(QStringLiteral("Timer5"));
+    Timer5->setInterval(4000);
+
+    connectShellHandlers();
+    connectNavigation();
+    FormCreate();
+
+    // The dialogs come after the main window, hidden, and live as long as it does.
+    Form2 = new TForm2(this);
+    Form3 = new TForm3(this);
+    Form4 = new TForm4(this);
+    Form6 = new TForm6(this);
+}
+
+TForm1::~TForm1() = default;
+
+QString TForm1::filePath(const QString& relativeName) const
+{
+    return m_programFolder + relativeName;
+}
+
+QString TForm1::lang(int n) const
+{
+    return Listlang.at(n);
+}
+
+QString TForm1::par(int n) const
+{
+    return ListBoxpar.at(n);
+}
+
+void TForm1::setPar(int n, const QString& text)
+{
+    if (n < 0 || n >= ListBoxpar.count())
+        throw std::out_of_range("settings line out of range");
+    ListBoxpar.lines()[n] = text;
+}
+
+void TForm1::terminateApplication()
+{
+    m_terminated = true;
+    QCoreApplication::quit();
+}
+
+void TForm1::connectShellHandlers()
+{
+    connect(E1, &QAction::triggered, this, &TForm1::E1Click);
+    connect(Timer5, &QTimer::timeout, this, &TForm1::Timer5Timer);
+}
+
+void TForm1::showEvent(QShowEvent* event)
+{
+    TForm1Frame::showEvent(event);
+    if (!m_shown) {
+        m_shown = true;
+        FormShow();
+    }
+}
+
+void TForm1::closeEvent(QCloseEvent* event)
+{
+    bool keepOpen = false;
+    FormClose(keepOpen);
+    if (keepOpen) {
+        event->ignore();
+        return;
+    }
+    event->accept();
+    terminateApplication();
+}
+
+void TForm1::resizeEvent(QResizeEvent* event)
+{
+    TForm1Frame::resizeEvent(event);
+    FormResize();
+}

@@ -1,0 +1,233 @@
+// Start-up and shutdown of the main window: what is read before it is first seen, what its first
+// showing decides, and what its close writes back.
+#include "app/tform1.h"
+
+#include "app/fontsize.h"
+#include "app/parsettings.h"
+#include "app/requisites.h"
+#include "app/startuperror.h"
+#include "orderconfig.h"
+#include "platform/activityindicator.h"
+#include "platform/fileerror.h"
+#include "platform/imageview.h"
+#include "platform/prompts.h"
+#include "platform/toggleswitch.h"
+#include "platform/webview.h"
+
+#include <QComboBox>
+#include <QDir>
+#include <QFileInfo>
+#include <QHeaderView>
+#include <QLineEdit>
+#include <QLocale>
+#include <QMenu>
+#include <QTableView>
+#include <QTimer>
+#include <QToolButton>
+#include <QTreeWidget>
+
+namespace {
+
+const QString parFile = QStringLiteral("par.ini");
+const QString searchFile = QStringLiteral("search.ini");
+const QString userFile = QStringLiteral("user.ini");
+const QString languageFile = QStringLiteral("rus.Listlang");
+const QString sendIndexFile = QStringLiteral("send/send.list");
+const QString draftIndexFile = QStringLiteral("draft/draft.list");
+const QString placeholderPicture = QStringLiteral("55645.png");
+constexpr int languageLineCount = 152;
+
+// Selects the item equal to the text, letter case aside; none when no item matches.
+void selectItem(QComboBox* box, const QString& text)
+{
+    box->setCurrentIndex(box->findText(text, Qt::MatchFixedString));
+}
+
+// A file the program cannot create or write is left as it was; the program goes on without it.
+template <typename Write>
+void writeOrWarn(Write write)
+{
+    try {
+        write();
+    } catch (const FileError& error) {
+        qWarning("%s", error.what());
+    }
+}
+
+// Loads a start-up list that the program can do without; one that cannot be read stays empty.
+void loadIfReadable(TextLines& list, const QString& path)
+{
+    if (!QFileInfo::exists(path))
+        return;
+    try {
+        list.loadFromFile(path);
+    } catch (const FileError& error) {
+        qWarning("%s", error.what());
+    }
+}
+
+} // namespace
+
+void TForm1::FormCreate()
+{
+    showPage(QStringLiteral("load"));
+    for (QMenu* group : {F1, S1, O1, H1})
+        group->menuAction()->setVisible(false);
+    setApplicationTitle(windowTitle());
+
+    decsep = QLocale::system().decimalPoint();
+    listmode = 1;
+    basketchanged = 0;
+    namelist.clear();
+    pricelist.clear();
+    unitlist.clear();
+    codelist.clear();
+
+    // A missing or damaged settings file takes the fresh values for the lines it lacks.
+    loadIfReadable(ListBoxpar, filePath(parFile));
+    ParSettings::repair(ListBoxpar.lines());
+
+    // A missing history is an empty one.
+    loadIfReadable(ListBox9, filePath(searchFile));
+    ComboBox5->clear();
+    ComboBox5->addItems(ListBox9.lines());
+    ComboBox5->setCurrentIndex(-1);
+
+    Label38 = QStringLiteral("main");
+
+    using namespace ParSettings;
+    const auto number = [this](int line) { return par(line).toInt(); };
+    resize(number(WindowWidth), number(WindowHeight));
+    move(number(WindowLeft), number(WindowTop));
+    if (isOne(par(PhotosOn)))
+        ToggleSwitch1->setOn(true);
+
+    QHeaderView* priceHeader = ListView1->horizontalHeader();
+    priceHeader->resizeSection(0, number(PriceNameWidth));
+    priceHeader->resizeSection(1, number(PricePriceWidth));
+    priceHeader->resizeSection(2, number(PriceUnitWidth));
+    QHeaderView* basketHeader = ListView2->header();
+    basketHeader->resizeSection(0, number(BasketNameWidth));
+    basketHeader->resizeSection(4, number(BasketTotalWidth));
+    basketHeader->resizeSection(2, number(BasketUnitWidth));
+    basketHeader->resizeSection(3, number(BasketQuantityWidth));
+    ListView3->header()->resizeSection(0, number(OrdersNameWidth));
+    ListView3->header()->resizeSection(1, number(OrdersDateWidth));
+
+    setFontPointSize(ListView1, number(PriceFontSize));
+    setFontPointSize(ListView2, number(ListFontSize));
+    setFontPointSize(ListView3, number(ListFontSize));
+    {
+        const QSignalBlocker blockPriceSize(ComboBox3), blockListSize(ComboBox4);
+        selectItem(ComboBox3, par(PriceFontSize));
+        selectItem(ComboBox4, par(ListFontSize));
+    }
+
+    SpeedButton6->setIcon(QIcon(QStringLiteral(":/images/sidepanel.png")));
+    SpeedButton1->setIcon(QIcon(QStringLiteral(":/images/back.png")));
+    SpeedButton3->setIcon(QIcon(QStringLiteral(":/images/forward.png")));
+
+    // The order folders and their index files are made when missing.
+    for (const QString& folder : {QStringLiteral("send"), QStringLiteral("draft")})
+        QDir(m_programFolder).mkpath(folder);
+    if (!QFileInfo::exists(filePath(sendIndexFile)))
+        writeOrWarn([&] { ListBoxloadZ1.saveToFile(filePath(sendIndexFile)); });
+    if (!QFileInfo::exists(filePath(draftIndexFile)))
+        writeOrWarn([&] { ListBoxloadZ.saveToFile(filePath(draftIndexFile)); });
+
+    if (QFileInfo::exists(filePath(userFile)))
+        Memo3.loadFromFile(filePath(userFile));
+    else
+        writeOrWarn([&] { Memo3.saveToFile(filePath(userFile)); });
+
+    const QString& requisites = Memo3.text();
+    Edit5->setText(Requisites::line(requisites, 0));
+    Edit6->setText(Requisites::line(requisites, 2));
+    Edit2->setText(Requisites::line(requisites, 0));
+    Edit3->setText(Requisites::line(requisites, 3));
+    Edit7->setText(Requisites::line(requisites, 3));
+    Edit8->setText(Requisites::line(requisites, 4));
+    Edit9->setText(Requisites::line(requisites, 5));
+
+    // Without its texts the program has no face: it cannot start.
+    const QString languagePath = filePath(languageFile);
+    try {
+        Listlang.loadFromFile(languagePath);
+    } catch (const FileError&) {
+        throw StartupError(QStringLiteral("Не найден файл языка %1. Программа не может быть запущена.")
+                               .arg(QDir::toNativeSeparators(languagePath)));
+    }
+    if (Listlang.count() < languageLineCount)
+        throw StartupError(QStringLiteral("Файл языка %1 повреждён: в нём меньше %2 строк. "
+                                          "Программа не может быть запущена.")
+                               .arg(QDir::toNativeSeparators(languagePath))
+                               .arg(languageLineCount));
+
+    loadIfReadable(ListBoxdraft, filePath(draftIndexFile));
+
+    applyCaptions();
+}
+
+void TForm1::FormShow()
+{
+    ImageEnView1->loadFromFile(filePath(placeholderPicture));
+    if (ParSettings::isOne(par(ParSettings::WindowMaximized)))
+        setWindowState(windowState() | Qt::WindowMaximized);
+    if (ParSettings::isOne(par(ParSettings::FirstRun))) {
+        WebBrowser2->navigate(
+            QUrl(QStringLiteral("http://") + QString::fromUtf16(OrderConfig::downloadHost) + u"/help/hi/default.htm"));
+        showPage(QStringLiteral("1"));
+    } else {
+        Timer5->start();
+    }
+}
+
+void TForm1::FormClose(bool& keepOpen)
+{
+    writeOrWarn([&] { ListBox9.saveToFile(filePath(searchFile)); });
+
+    if (basketchanged == 1) {
+        keepOpen = true;
+        if (askQuestion(this, lang(119), lang(118)))
+            terminateApplication();
+    }
+
+    using namespace ParSettings;
+    const auto setNumber = [this](int line, int value) { setPar(line, QString::number(value)); };
+    setPar(PhotosOn, ToggleSwitch1->isOn() ? QStringLiteral("1") : QStringLiteral("0"));
+    // The file keeps the normal geometry, so a maximized window reopens maximized over it.
+    if (isMinimized() || !isMaximized()) {
+        const QRect normal = isMinimized() ? normalGeometry() : geometry();
+        const QPoint frameOffset = pos() - geometry().topLeft();
+        const QPoint framePosition = normal.topLeft() + frameOffset;
+        setNumber(WindowHeight, normal.height());
+        setNumber(WindowWidth, normal.width());
+        setNumber(WindowTop, framePosition.y());
+        setNumber(WindowLeft, framePosition.x());
+    }
+    const QHeaderView* priceHeader = ListView1->horizontalHeader();
+    setNumber(PriceNameWidth, priceHeader->sectionSize(0));
+    setNumber(PricePriceWidth, priceHeader->sectionSize(1));
+    setNumber(PriceUnitWidth, priceHeader->sectionSize(2));
+    const QHeaderView* basketHeader = ListView2->header();
+    setNumber(BasketNameWidth, basketHeader->sectionSize(0));
+    setNumber(BasketTotalWidth, basketHeader->sectionSize(4));
+    setNumber(BasketUnitWidth, basketHeader->sectionSize(2));
+    setNumber(BasketQuantityWidth, basketHeader->sectionSize(3));
+    setNumber(OrdersNameWidth, ListView3->header()->sectionSize(0));
+    setNumber(OrdersDateWidth, ListView3->header()->sectionSize(1));
+    setPar(PriceFontSize, ComboBox3->currentText());
+    setPar(ListFontSize, ComboBox4->currentText());
+    if (!isMinimized())
+        setPar(WindowMaximized, isMaximized() ? QStringLiteral("1") : QStringLiteral("0"));
+    writeOrWarn([&] { ListBoxpar.saveToFile(filePath(parFile)); });
+
+    Memo3.text() = Requisites::withFields(Memo3.text(), {Edit5->text(), ComboBox1->currentText(), Edit6->text(),
+                                                         Edit7->text(), Edit8->text(), Edit9->text()});
+    writeOrWarn([&] { Memo3.saveToFile(filePath(userFile)); });
+}
+
+void TForm1::E1Click()
+{
+    close();
+}

@@ -1,0 +1,118 @@
+// Page navigation: the menu items and buttons that switch pages, and the window's resize handler.
+#include "app/tform1.h"
+
+#include "platform/activityindicator.h"
+
+#include <QAction>
+#include <QComboBox>
+#include <QFrame>
+#include <QLabel>
+#include <QPushButton>
+#include <QToolButton>
+
+using namespace Qt::StringLiterals;
+
+namespace {
+
+// The search box and its button stand on the catalogue page: the catalogue shows them, every other
+// page chosen from the menus hides them.
+void setSearchVisible(TForm1& window, bool visible)
+{
+    window.ComboBox5->setVisible(visible);
+    window.Button2->setVisible(visible);
+}
+
+// A page chosen from the Show or Options menu becomes the one an order dispatch returns to.
+void showMenuPage(TForm1& window, const QString& name, bool searchVisible)
+{
+    window.showPage(name);
+    window.Label38 = name;
+    setSearchVisible(window, searchVisible);
+}
+
+// A Help page leaves the last menu page as it was and hides the side panel.
+void showHelpPage(TForm1& window, const QString& name)
+{
+    window.showPage(name);
+    setSearchVisible(window, false);
+    window.SV->hide();
+}
+
+} // namespace
+
+void TForm1::connectNavigation()
+{
+    connect(SpeedButton4, &QAction::triggered, this, &TForm1::SpeedButton4Click);
+    connect(SpeedButton5, &QAction::triggered, this, &TForm1::SpeedButton5Click);
+    connect(SpeedButton7, &QAction::triggered, this, &TForm1::SpeedButton7Click);
+    connect(SpeedButton12, &QAction::triggered, this, &TForm1::SpeedButton12Click);
+    connect(SpeedButton15, &QAction::triggered, this, &TForm1::SpeedButton15Click);
+    connect(label17, &QAction::triggered, this, &TForm1::Label17Click);
+    connect(label19, &QAction::triggered, this, &TForm1::Label19Click);
+    connect(label20, &QAction::triggered, this, &TForm1::Label20Click);
+    connect(Button22, &QPushButton::clicked, this, &TForm1::Button22Click);
+}
+
+void TForm1::SpeedButton4Click()
+{
+    showMenuPage(*this, u"main"_s, true);
+}
+
+void TForm1::SpeedButton5Click()
+{
+    showMenuPage(*this, u"order"_s, false);
+}
+
+void TForm1::SpeedButton7Click()
+{
+    showMenuPage(*this, u"allapp"_s, false);
+    // The page always opens with its list read afresh: the click of whichever toggle is down.
+    if (SpeedButton8->isChecked())
+        SpeedButton8->click();
+    if (SpeedButton9->isChecked())
+        SpeedButton9->click();
+}
+
+void TForm1::SpeedButton12Click()
+{
+    showMenuPage(*this, u"par"_s, false);
+}
+
+void TForm1::SpeedButton15Click()
+{
+    showMenuPage(*this, u"allpar"_s, false);
+}
+
+void TForm1::Label17Click()
+{
+    showHelpPage(*this, u"cont"_s);
+}
+
+void TForm1::Label19Click()
+{
+    showHelpPage(*this, u"men"_s);
+    Label32->setText(lang(53));
+    ComboBox2->hide(); // to the manager: no preset phrases
+}
+
+void TForm1::Label20Click()
+{
+    showHelpPage(*this, u"men"_s);
+    Label32->setText(lang(54));
+    ComboBox2->show(); // to support: the preset phrases
+}
+
+void TForm1::Button22Click()
+{
+    clickMenuItem(SpeedButton4);
+}
+
+void TForm1::FormResize()
+{
+    // Integer division truncates toward zero, as the position is defined.
+    const QRect outer = frameGeometry();
+    ActivityIndicator1->move(outer.width() / 2 - 30, outer.height() / 2 + 150);
+    // Nothing to do for flicker-free painting: Qt draws every widget through the window's backing
+    // store (double-buffered), and the panels that fill their own background are painted opaque.
+    // Marking them WA_OpaquePaintEvent would make Qt skip that very fill.
+}

@@ -1,0 +1,85 @@
+#include "app/tform1frame.h"
+
+#include "app/frame/framewidgets.h"
+
+#include <QAction>
+#include <QHBoxLayout>
+#include <QStackedWidget>
+#include <QStatusBar>
+#include <QVBoxLayout>
+
+using namespace Qt::StringLiterals;
+
+TForm1Frame::TForm1Frame(QWidget* parent) : QMainWindow(parent)
+{
+    setObjectName(u"Form1"_s);
+    setWindowTitle(u"Lorvena"_s);
+    setMinimumSize(874, 200);
+
+    buildMenus();
+
+    auto* client = new QWidget(this);
+    auto* column = new QVBoxLayout(client);
+    column->setContentsMargins(0, 0, 0, 0);
+    column->setSpacing(0);
+    column->addWidget(buildHeader());
+    auto* middle = new QHBoxLayout;
+    middle->setSpacing(0);
+    middle->addWidget(buildSidePanel());
+    ORDER_CONTROL(Notebook1, client);
+    middle->addWidget(Notebook1, 1);
+    column->addLayout(middle, 1);
+    column->addWidget(buildBottomStrip());
+    setCentralWidget(client);
+
+    ORDER_CONTROL(StatusBar1, this);
+    StatusBar1->setSizeGripEnabled(true);
+    setStatusBar(StatusBar1);
+
+    buildPages();
+    buildPopupMenus();
+    frame::evenControlHeights(this);
+    resize(1060, 565);
+}
+
+TForm1Frame::~TForm1Frame() = default;
+
+void TForm1Frame::buildPages()
+{
+    const std::pair<QString, QWidget*> pages[] = {
+        {u"load"_s, buildLoadPage()},      {u"main"_s, buildCataloguePage()}, {u"order"_s, buildBasketPage()},
+        {u"par"_s, buildRequisitesPage()}, {u"ok"_s, buildOrderTextPage()},   {u"allapp"_s, buildSavedOrdersPage()},
+        {u"allpar"_s, buildOptionsPage()}, {u"cont"_s, buildContactsPage()},  {u"men"_s, buildMessagePage()},
+        {u"1"_s, buildWelcomePage()},      {u"help"_s, buildHelpPage()},
+    };
+    for (const auto& [name, widget] : pages) {
+        widget->setObjectName(name);
+        Notebook1->addWidget(widget);
+        m_pageNames.append(name);
+    }
+    Notebook1->setCurrentIndex(int(m_pageNames.indexOf(u"main"_s))); // the catalogue, until start-up takes over
+}
+
+void TForm1Frame::showPage(const QString& name)
+{
+    const auto index = m_pageNames.indexOf(name);
+    if (index >= 0 && index != Notebook1->currentIndex())
+        Notebook1->setCurrentIndex(int(index));
+}
+
+QString TForm1Frame::currentPageName() const
+{
+    return m_pageNames.value(Notebook1->currentIndex());
+}
+
+QWidget* TForm1Frame::page(const QString& name) const
+{
+    const auto index = m_pageNames.indexOf(name);
+    return index >= 0 ? Notebook1->widget(int(index)) : nullptr;
+}
+
+void TForm1Frame::clickMenuItem(QAction* item)
+{
+    if (item && item->isEnabled())
+        item->trigger();
+}

@@ -1,0 +1,24 @@
+#pragma once
+#include <QByteArray>
+#include <QString>
+#include <QStringList>
+
+// The encodings a text file of the program may be in. A byte-order mark selects one of the Unicode
+// ones; a file without a mark is in the ANSI code page, Windows-1251.
+enum class TextEncoding { Ansi, Utf8, Utf16LE, Utf16BE };
+
+struct DecodedText {
+    QString text;
+    TextEncoding encoding = TextEncoding::Ansi;
+};
+
+// Decodes a whole file: the byte-order mark (if any) chooses the encoding and is dropped.
+DecodedText decodeText(const QByteArray& bytes);
+
+// Encodes a text, with the byte-order mark of the encoding when it has one. Characters that
+// Windows-1251 cannot hold become "?".
+QByteArray encodeText(const QString& text, TextEncoding encoding);
+
+// Lines of a text: a line ends at CR LF, LF or CR; a break at the very end adds no empty line,
+// and an empty text has no lines.
+QStringList splitTextLines(const QString& text);

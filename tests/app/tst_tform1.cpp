@@ -1,0 +1,410 @@
+#include "app/parsettings.h"
+#include "app/startuperror.h"
+#include "app/tform1.h"
+#include "platform/prompts.h"
+#include "platform/toggleswitch.h"
+#include "platform/webview.h"
+#include "programfolder.h"
+
+#include <QComboBox>
+#include <QHeaderView>
+#include <QLabel>
+#include <QLineEdit>
+#include <QMenu>
+#include <QPushButton>
+#include <QTableView>
+#include <QStringDecoder>
+#include <QStringEncoder>
+#include <QTest>
+#include <QTimer>
+#include <QTreeWidget>
+
+#include <memory>
+
+using namespace Qt::StringLiterals;
+
+namespace {
+
+QByteArray crlfLines(const QList<QByteArray>& lines)
+{
+    QByteArray bytes;
+    for (const QByteArray& line : lines)
+        bytes += line + "\r\n";
+    return bytes;
+}
+
+QList<QByteArray> freshSettings()
+{
+    QList<QByteArray> lines;
+    for (const QString& value : ParSettings::freshValues())
+        lines.append(value.toLatin1());
+    return lines;
+}
+
+// Settings of a normal start (not a first run), with the given lines changed.
+QByteArray settingsWith(const QList<std::pair<int, QByteArray>>& changes)
+{
+    QList<QByteArray> lines = freshSettings();
+    lines[ParSettings::FirstRun] = "0";
+    for (const auto& [line, value] : changes)
+        lines[line] = value;
+    return crlfLines(lines);
+}
+
+QList<QByteArray> fileLines(const QByteArray& bytes)
+{
+    QList<QByteArray> lines = bytes.split('\n');
+    if (!lines.isEmpty() && lines.last().isEmpty())
+        lines.removeLast();
+    for (QByteArray& line : lines)
+        line.chop(line.endsWith('\r') ? 1 : 0);
+    return lines;
+}
+
+QByteArray ansi(const QString& text)
+{
+    QStringEncoder encoder("windows-1251");
+    return encoder.encode(text);
+}
+
+QString decodeAnsi(const QByteArray& bytes)
+{
+    QStringDecoder decoder("windows-1251");
+    return decoder.decode(bytes);
+}
+
+} // namespace
+
+class TestTForm1 : public QObject {
+    Q_OBJECT
+private:
+    std::unique_ptr<ProgramFolder> folder;
+    std::unique_ptr<TForm1> start() { return std::make_unique<TForm1>(folder->path()); }
+    QString languageLine(int n) const
+    {
+        return decodeAnsi(folder->read(u"rus.Listlang"_s).split('\n').at(n)).remove(u'\r');
+    }
+
+private slots:
+    void init()
+    {
+        folder = std::make_unique<ProgramFolder>();
+        folder->write(u"par.ini"_s, settingsWith({}));
+    }
+    void cleanup() { folder.reset(); }
+
+    void setsCaptionsFromTheLanguageFile()
+    {
+        folder->write(u"par.ini"_s, settingsWith({{ParSettings::ManagerName, ansi(u"Иван Петров"_s)}}));
+        auto form = start();
+        QCOMPARE(form->windowTitle(), u"Lorvena"_s);
+        QCOMPARE(applicationTitle(), u"Lorvena"_s);
+        QCOMPARE(form->Button22->text(), languageLine(151));
+        QCOMPARE(form->ListView2->headerItem()->text(4), languageLine(109));
+        QCOMPARE(form->ListView1->model()->headerData(1, Qt::Horizontal).toString(), languageLine(1));
+        QCOMPARE(form->F1->title(), languageLine(129));
+        QCOMPARE(form->Label41->text(), form->SpeedButton4->text());
+        QCOMPARE(form->Button20->text(), languageLine(3));
+        QCOMPARE(form->Label60->text(), languageLine(137) + u"Иван Петров"_s);
+        QCOMPARE(form->Label64->toolTip(), languageLine(136));
+        QCOMPARE(form->ComboBox2->count(), 5);
+        QCOMPARE(form->ComboBox2->itemText(4), languageLine(83));
+        QCOMPARE(form->N9->text(), u"О программе"_s);
+        QCOMPARE(form->currentPageName(), u"load"_s);
+        QCOMPARE(form->Label38, u"main"_s);
+        for (QMenu* group : {form->F1, form->S1, form->O1, form->H1})
+            QVERIFY(!group->menuAction()->isVisible());
+    }
+
+    void appliesSettings()
+    {
+        folder->write(u"par.ini"_s, settingsWith({{0, "620"}, {1, "990"}, {2, "40"}, {3, "50"}, {5, "321"},
+                                                  {10, "222"}, {11, "77"}, {15, "133"}, {8, "1"},
+                                                  {16, "15"}, {17, "13"}}));
+        auto form = start();
+        QCOMPARE(form->size(), QSize(990, 620));
+        QCOMPARE(form->pos(), QPoint(50, 40));
+        QCOMPARE(form->ListView1->horizontalHeader()->sectionSize(0), 321);
+        QCOMPARE(form->ListView2->header()->sectionSize(0), 222);
+        QCOMPARE(form->ListView2->header()->sectionSize(4), 77);
+        QCOMPARE(form->ListView3->header()->sectionSize(1), 133);
+        QVERIFY(form->ToggleSwitch1->isOn());
+        QCOMPARE(form->ListView1->font().pointSize(), 15);
+        QCOMPARE(form->ComboBox3->currentText(), u"15"_s);
+        // A size that is not among the choices is applied, and the list shows no choice.
+        QCOMPARE(form->ListView2->font().pointSize(), 13);
+        QCOMPARE(form->ListView3->font().pointSize(), 13);
+        QCOMPARE(form->ComboBox4->currentIndex(), -1);
+    }
+
+    void photoSwitchNeedsExactlyOne_data()
+    {
+        QTest::addColumn<QByteArray>("line8");
+        QTest::addColumn<bool>("on");
+        QTest::newRow("1") << QByteArray("1") << true;
+        QTest::newRow("0") << QByteArray("0") << false;
+        QTest::newRow("empty") << QByteArray() << false;
+        QTest::newRow("blank 1") << QByteArray(" 1") << false;
+    }
+    void photoSwitchNeedsExactlyOne()
+    {
+        QFETCH(QByteArray, line8);
+        QFETCH(bool, on);
+        folder->write(u"par.ini"_s, settingsWith({{ParSettings::PhotosOn, line8}}));
+        QCOMPARE(start()->ToggleSwitch1->isOn(), on);
+    }
+
+    void writesSettingsBackAtClose_data()
+    {
+        QTest::addColumn<Qt::WindowState>("state");
+        QTest::addColumn<QByteArray>("storedMaximized");
+        QTest::addColumn<bool>("geometryWritten");
+        QTest::addColumn<QByteArray>("writtenMaximized");
+        QTest::newRow("normal") << Qt::WindowNoState << QByteArray("1") << true << QByteArray("0");
+        QTest::newRow("maximized") << Qt::WindowMaximized << QByteArray("0") << false << QByteArray("1");
+        QTest::newRow("minimized") << Qt::WindowMinimized << QByteArray("keep") << true << QByteArray("keep");
+    }
+    void writesSettingsBackAtClose()
+    {
+        QFETCH(Qt::WindowState, state);
+        QFETCH(QByteArray, storedMaximized);
+        QFETCH(bool, geometryWritten);
+        QFETCH(QByteArray, writtenMaximized);
+        folder->write(u"par.ini"_s,
+                      settingsWith({{0, "500"}, {1, "900"}, {2, "10"}, {3, "20"}, {4, storedMaximized},
+                                    {18, "manager@example.com"}}) + "extra line 20\r\n");
+        auto form = start();
+        form->show();
+        form->setWindowState(Qt::WindowNoState);
+        form->resize(1000, 640);
+        form->move(30, 60);
+        form->ListView2->header()->resizeSection(3, 88);
+        form->ComboBox3->setCurrentIndex(form->ComboBox3->findText(u"20"_s));
+        form->ToggleSwitch1->setOn(true);
+        form->setWindowState(state);
+        QVERIFY(form->close());
+
+        const QList<QByteArray> lines = fileLines(folder->read(u"par.ini"_s));
+        QCOMPARE(lines.size(), 21);
+        const QList<QByteArray> geometry =
+            geometryWritten ? QList<QByteArray>{"640", "1000", "60", "30"} : QList<QByteArray>{"500", "900", "10", "20"};
+        QCOMPARE(lines.mid(0, 4), geometry);
+        QCOMPARE(lines.at(4), writtenMaximized);
+        QCOMPARE(lines.at(8), QByteArray("1"));
+        QCOMPARE(lines.at(13), QByteArray("88"));
+        QCOMPARE(lines.at(16), QByteArray("20"));
+        QCOMPARE(lines.at(18), QByteArray("manager@example.com"));
+        QCOMPARE(lines.at(20), QByteArray("extra line 20"));
+        QVERIFY(folder->read(u"par.ini"_s).endsWith("\r\n"));
+    }
+
+    void keepsUtf8SettingsInUtf8()
+    {
+        folder->write(u"par.ini"_s, "\xEF\xBB\xBF" + settingsWith({{19, u"Мария"_s.toUtf8()}}));
+        auto form = start();
+        QVERIFY(form->close());
+        const QByteArray written = folder->read(u"par.ini"_s);
+        QVERIFY(written.startsWith("\xEF\xBB\xBF"));
+        QVERIFY(written.contains(u"Мария"_s.toUtf8()));
+    }
+
+    void createsMissingRequisitesAndWritesSixLines()
+    {
+        folder->remove(u"user.ini"_s);
+        {
+            auto form = start();
+            QVERIFY(folder->exists(u"user.ini"_s));
+            QCOMPARE(folder->read(u"user.ini"_s), QByteArray());
+            QVERIFY(form->Edit5->text().isEmpty());
+            QCOMPARE(form->ComboBox1->currentIndex(), -1);
+            form->Edit5->setText(u"ООО Ромашка"_s);
+            form->ComboBox1->setCurrentIndex(1);
+            form->Edit6->setText(u"Иванов"_s);
+            form->Edit7->setText(u"+7 900 000-00-00"_s);
+            form->Edit8->setText(u"ivanov@example.com"_s);
+            form->Edit9->setText(u"Казань"_s);
+            QVERIFY(form->close());
+        }
+        const QString expected = u"ООО Ромашка\r\n"_s + languageLine(31) +
+                                 u"\r\nИванов\r\n+7 900 000-00-00\r\nivanov@example.com\r\nКазань"_s;
+        QCOMPARE(folder->read(u"user.ini"_s), ansi(expected));
+
+        auto again = start();
+        QCOMPARE(again->Edit9->text(), u"Казань"_s);
+        QCOMPARE(again->ComboBox1->currentIndex(), 1);
+        QCOMPARE(again->Edit2->text(), u"ООО Ромашка"_s);
+        QCOMPARE(again->Edit3->text(), u"+7 900 000-00-00"_s);
+    }
+
+    void matchesRequisiteChoiceWithoutCase_data()
+    {
+        QTest::addColumn<bool>("sameLetters");
+        QTest::addColumn<int>("selected");
+        QTest::newRow("other case") << true << 0;
+        QTest::newRow("no match") << false << -1;
+    }
+    void matchesRequisiteChoiceWithoutCase()
+    {
+        QFETCH(bool, sameLetters);
+        QFETCH(int, selected);
+        const QString choice = sameLetters ? languageLine(30).toUpper() : u"нечто иное"_s;
+        folder->write(u"user.ini"_s, ansi(u"Фирма\r\n"_s + choice + u"\r\nИмя\r\nТелефон"_s));
+        auto form = start();
+        QCOMPARE(form->ComboBox1->currentIndex(), selected);
+        QVERIFY(form->close());
+        QCOMPARE(decodeAnsi(folder->read(u"user.ini"_s)).split(u"\r\n"_s).at(1),
+                 selected < 0 ? QString() : languageLine(30));
+    }
+
+    void keepsHistoryAndEndsItWithALineBreak()
+    {
+        folder->write(u"search.ini"_s, ansi(u"фильтр\r\nколодки*"_s));
+        {
+            auto form = start();
+            QCOMPARE(form->ListBox9.lines(), (QStringList{u"фильтр"_s, u"колодки*"_s}));
+            QCOMPARE(form->ComboBox5->count(), 2);
+            QVERIFY(form->close());
+        }
+        QCOMPARE(folder->read(u"search.ini"_s), ansi(u"фильтр\r\nколодки*\r\n"_s));
+    }
+
+    void asksBeforeQuittingWithAChangedBasket_data()
+    {
+        QTest::addColumn<bool>("yes");
+        QTest::newRow("No keeps the window open") << false;
+        QTest::newRow("Yes ends the program") << true;
+    }
+    void asksBeforeQuittingWithAChangedBasket()
+    {
+        QFETCH(bool, yes);
+        ScriptedPrompts prompts;
+        prompts.answerNext(yes);
+        auto form = start();
+        form->show();
+        form->basketchanged = 1;
+        form->Edit5->setText(u"Typed"_s);
+        folder->remove(u"par.ini"_s);
+        folder->remove(u"search.ini"_s);
+        // File > Exit goes the same way as the window's close button.
+        form->E1->trigger();
+        QCOMPARE(prompts.shown.size(), 1);
+        QCOMPARE(prompts.shown.at(0).text, languageLine(119));
+        QCOMPARE(prompts.shown.at(0).caption, languageLine(118));
+        QVERIFY(form->isVisible());
+        QCOMPARE(form->applicationTerminated(), yes);
+        QVERIFY(folder->exists(u"par.ini"_s));
+        QVERIFY(folder->exists(u"search.ini"_s));
+        QVERIFY(folder->read(u"user.ini"_s).startsWith("Typed"));
+    }
+
+    void closesWithoutQuestionWhenTheBasketIsUnchanged()
+    {
+        ScriptedPrompts prompts;
+        auto form = start();
+        form->show();
+        QVERIFY(form->close());
+        QVERIFY(prompts.shown.isEmpty());
+        QVERIFY(form->applicationTerminated());
+    }
+
+    void firstShowingChoosesWizardOrStartUpTimer_data()
+    {
+        QTest::addColumn<QByteArray>("firstRun");
+        QTest::addColumn<QString>("page");
+        QTest::addColumn<bool>("timerOn");
+        QTest::newRow("first run") << QByteArray("1") << u"1"_s << false;
+        QTest::newRow("normal start") << QByteArray("0") << u"load"_s << true;
+        QTest::newRow("anything else") << QByteArray("yes") << u"load"_s << true;
+    }
+    void firstShowingChoosesWizardOrStartUpTimer()
+    {
+        QFETCH(QByteArray, firstRun);
+        QFETCH(QString, page);
+        QFETCH(bool, timerOn);
+        folder->write(u"par.ini"_s, settingsWith({{ParSettings::FirstRun, firstRun}, {4, "1"}}));
+        auto form = start();
+        form->show();
+        QCOMPARE(form->currentPageName(), page);
+        QCOMPARE(form->Timer5->isActive(), timerOn);
+        QVERIFY(form->isMaximized());
+        if (!timerOn)
+            QCOMPARE(form->WebBrowser2->url().path(), u"/help/hi/default.htm"_s);
+        // A first run closed before the wizard's end starts with the wizard again.
+        QVERIFY(form->close());
+        QCOMPARE(fileLines(folder->read(u"par.ini"_s)).at(ParSettings::FirstRun), firstRun);
+    }
+
+    // No start-up file, however broken, crashes the program.
+    void startsWithBrokenSettings_data()
+    {
+        QTest::addColumn<QByteArray>("settings");
+        QTest::addColumn<QSize>("size");
+        QTest::newRow("missing") << QByteArray() << QSize(1060, 600);
+        QTest::newRow("short") << crlfLines({"610", "1000", "0", "0"}) << QSize(1000, 610);
+        QTest::newRow("not a number") << settingsWith({{0, "tall"}, {1, "990"}, {16, "big"}}) << QSize(990, 600);
+        QTest::newRow("binary garbage") << QByteArray("\x00\xFF\x10garbage\r\n", 12) << QSize(1060, 600);
+    }
+    void startsWithBrokenSettings()
+    {
+        QFETCH(QByteArray, settings);
+        QFETCH(QSize, size);
+        if (settings.isEmpty())
+            folder->remove(u"par.ini"_s);
+        else
+            folder->write(u"par.ini"_s, settings);
+        auto form = start();
+        QCOMPARE(form->size(), size);
+        QCOMPARE(form->ListBoxpar.count(), ParSettings::LineCount);
+        QCOMPARE(form->ListView1->font().pointSize(), 10);
+    }
+
+    void startsWithoutHistoryAndOrderFolders()
+    {
+        folder->remove(u"search.ini"_s);
+        folder->remove(u"draft"_s);
+        folder->remove(u"send"_s);
+        auto form = start();
+        QVERIFY(form->ListBox9.lines().isEmpty());
+        QCOMPARE(folder->read(u"draft/draft.list"_s), QByteArray());
+        QVERIFY(folder->exists(u"send/send.list"_s));
+    }
+
+    void keepsExistingIndexFiles()
+    {
+        folder->write(u"draft/draft.list"_s, ansi(u"Заказ|01.12.2026|Заказ01122026123.txt\r\n"_s));
+        auto form = start();
+        QCOMPARE(form->ListBoxdraft.lines(), QStringList{u"Заказ|01.12.2026|Заказ01122026123.txt"_s});
+    }
+
+    void refusesToStartWithoutItsTexts_data()
+    {
+        QTest::addColumn<int>("lines");
+        QTest::newRow("missing") << -1;
+        QTest::newRow("151 lines") << 151;
+    }
+    void refusesToStartWithoutItsTexts()
+    {
+        QFETCH(int, lines);
+        if (lines < 0)
+            folder->remove(u"rus.Listlang"_s);
+        else
+            folder->write(u"rus.Listlang"_s, QByteArray("text\r\n").repeated(lines));
+        try {
+            start();
+            QFAIL("the program started without its language file");
+        } catch (const StartupError& error) {
+            QVERIFY(error.message().contains(u"rus.Listlang"_s));
+        }
+    }
+
+    void readsALanguageFileOfExactly152Lines()
+    {
+        QByteArray texts = QByteArray("text\r\n").repeated(151) + ansi(u"К каталогу"_s);
+        folder->write(u"rus.Listlang"_s, "\xEF\xBB\xBF" + decodeAnsi(texts).toUtf8());
+        auto form = start();
+        QCOMPARE(form->Button22->text(), u"К каталогу"_s);
+    }
+};
+
+QTEST_MAIN(TestTForm1)
+#include "tst_tform1.moc"

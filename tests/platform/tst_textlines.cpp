@@ -1,0 +1,139 @@
+#include "platform/fileerror.h"
+#include "platform/textlines.h"
+
+#include <QFile>
+#include <QTemporaryDir>
+#include <QTest>
+
+using namespace Qt::StringLiterals;
+
+namespace {
+
+QByteArray readBytes(const QString& path)
+{
+    QFile file(path);
+    return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
+}
+
+void writeBytes(const QString& path, const QByteArray& bytes)
+{
+    QFile file(path);
+    QVERIFY(file.open(QIODevice::WriteOnly));
+    file.write(bytes);
+}
+
+const QString privet = QStringLiteral("Привет");
+const QByteArray privetAnsi = QByteArrayLiteral("\xCF\xF0\xE8\xE2\xE5\xF2");
+
+} // namespace
+
+class TestTextLines : public QObject {
+    Q_OBJECT
+private slots:
+    void splitsLines_data()
+    {
+        QTest::addColumn<QString>("text");
+        QTest::addColumn<QStringList>("lines");
+        QTest::newRow("empty") << QString() << QStringList();
+        QTest::newRow("crlf") << QStringLiteral("a\r\nb\r\n") << QStringList{u"a"_s, u"b"_s};
+        QTest::newRow("lf") << QStringLiteral("a\nb") << QStringList{u"a"_s, u"b"_s};
+        QTest::newRow("cr") << QStringLiteral("a\rb\r") << QStringList{u"a"_s, u"b"_s};
+        QTest::newRow("mixed with empty lines") << QStringLiteral("\r\na\n\r\rb")
+                                                << QStringList{QString(), u"a"_s, QString(), QString(), u"b"_s};
+        QTest::newRow("lone break") << QStringLiteral("\r\n") << QStringList{QString()};
+    }
+    void splitsLines()
+    {
+        QFETCH(QString, text);
+        QFETCH(QStringList, lines);
+        QCOMPARE(splitTextLines(text), lines);
+    }
+
+    // A file is written back in the encoding it was read in, with its mark.
+    void keepsEncodingOnWriteBack_data()
+    {
+        QTest::addColumn<QByteArray>("original");
+        QTest::addColumn<QByteArray>("writtenBack");
+        QTest::newRow("ansi") << privetAnsi + "\nx" << privetAnsi + "\r\nx\r\n";
+        QTest::newRow("utf-8 with mark") << "\xEF\xBB\xBF" + privet.toUtf8() + "\r\n"
+                                         << "\xEF\xBB\xBF" + privet.toUtf8() + "\r\n";
+        QTest::newRow("utf-16 le") << QByteArrayLiteral("\xFF\xFE" "a\0\r\0\n\0")
+                                   << QByteArrayLiteral("\xFF\xFE" "a\0\r\0\n\0");
+        QTest::newRow("utf-16 be") << QByteArrayLiteral("\xFE\xFF\0a\0\r") << QByteArrayLiteral("\xFE\xFF\0a\0\r\0\n");
+    }
+    void keepsEncodingOnWriteBack()
+    {
+        QFETCH(QByteArray, original);
+        QFETCH(QByteArray, writtenBack);
+        QTemporaryDir dir;
+        const QString path = dir.filePath(u"list.txt"_s);
+        writeBytes(path, original);
+        TextLines lines;
+        lines.loadFromFile(path);
+        lines.saveToFile(path);
+        QCOMPARE(readBytes(path), writtenBack);
+    }
+
+    void readsCyrillicInEveryEncoding()
+    {
+        QTemporaryDir dir;
+        const QString path = dir.filePath(u"lang.txt"_s);
+        for (const QByteArray& bytes : {privetAnsi, QByteArray("\xEF\xBB\xBF" + privet.toUtf8())}) {
+            writeBytes(path, bytes);
+            TextLines lines;
+            lines.loadFromFile(path);
+            QCOMPARE(lines.lines(), QStringList{privet});
+        }
+    }
+
+    void newListWritesAnsiWithoutMark()
+    {
+        QTemporaryDir dir;
+        const QString path = dir.filePath(u"new.txt"_s);
+        TextLines(QStringList{privet, u"€"_s}).saveToFile(path);
+        // The euro sign exists in Windows-1251; a character outside it becomes "?".
+        QCOMPARE(readBytes(path), privetAnsi + "\r\n\x88\r\n");
+        TextLines(QStringList{u"日本"_s}).saveToFile(path);
+        QCOMPARE(readBytes(path), QByteArray("??\r\n"));
+    }
+
+    void documentKeepsItsLastLineBreak()
+    {
+        QTemporaryDir dir;
+        const QString path = dir.filePath(u"user.ini"_s);
+        writeBytes(path, "a\nb\r");
+        TextDocument document;
+        document.loadFromFile(path);
+        QCOMPARE(document.text(), u"a\r\nb\r\n"_s);
+        document.text() = u"x\r\ny"_s;
+        document.saveToFile(path);
+        QCOMPARE(readBytes(path), QByteArray("x\r\ny"));
+    }
+
+    void missingFileIsAnError()
+    {
+        QTemporaryDir dir;
+        TextLines lines;
+        QVERIFY_THROWS_EXCEPTION(FileError, lines.loadFromFile(dir.filePath(u"none.txt"_s)));
+    }
+
+    // A write that cannot complete leaves the old file as it was.
+    void failedWriteKeepsOldFile()
+    {
+        QTemporaryDir dir;
+        const QString path = dir.filePath(u"par.ini"_s);
+        writeBytes(path, "old\r\n");
+        QFile::setPermissions(dir.path(), QFile::ReadOwner | QFile::ExeOwner);
+        const bool writable = QFile(dir.filePath(u"probe"_s)).open(QIODevice::WriteOnly);
+        if (writable) {
+            QFile::setPermissions(dir.path(), QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner);
+            QSKIP("running as a user who can write into a read-only folder");
+        }
+        QVERIFY_THROWS_EXCEPTION(FileError, TextLines(QStringList{u"new"_s}).saveToFile(path));
+        QFile::setPermissions(dir.path(), QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner);
+        QCOMPARE(readBytes(path), QByteArray("old\r\n"));
+    }
+};
+
+QTEST_GUILESS_MAIN(TestTextLines)
+#include "tst_textlines.moc"

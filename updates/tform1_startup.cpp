@@ -1,0 +1,25 @@
+// The start-up sequence: four seconds after a normal start it turns the start picture into the
+// working catalogue, and runs again at every tick until one run gets through.
+#include "app/tform1.h"
+
+#include <QMenu>
+#include <QTimer>
+
+#include <exception>
+
+void TForm1::Timer5Timer()
+{
+    try {
+        for (QMenu* group : {F1, S1, O1, H1})
+            group->menuAction()->setVisible(true);
+        clickMenuItem(button8);
+        Panel2->setVisible(true);
+        Panel18->setVisible(true);
+        SV->setVisible(true);
+        showPage(QStringLiteral("main"));
+        clickMenuItem(SpeedButton2);
+        Timer5->stop();
+    } catch (const std::exception&) {
+        // The timer stays on: the next tick runs the whole sequence again.
+    }
+}
