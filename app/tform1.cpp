@@ -24,10 +24,10 @@ QString withTrailingSeparator(const QString& folder)
 
 TForm1::TForm1(const QString& programFolder, QWidget* parent)
     : TForm1Frame(parent),
-      namelist(priceListModel->namelist),
-      pricelist(priceListModel->pricelist),
-      unitlist(priceListModel->unitlist),
-      codelist(priceListModel->codelist),
+      namelist(priceListModel->columns.namelist),
+      pricelist(priceListModel->columns.pricelist),
+      unitlist(priceListModel->columns.unitlist),
+      codelist(priceListModel->columns.codelist),
       m_programFolder(withTrailingSeparator(programFolder))
 {
     // The catcher is attached while the window is built, before its create handler runs.
@@ -41,6 +41,7 @@ TForm1::TForm1(const QString& programFolder, QWidget* parent)
 
     connectShellHandlers();
     connectNavigation();
+    connectCatalogue();
     FormCreate();
 
     // The dialogs come after the main window, hidden, and live as long as it does.

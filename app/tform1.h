@@ -5,6 +5,7 @@
 #include <QString>
 #include <QStringList>
 
+class QKeyEvent;
 class QTimer;
 class TCatcher;
 class PriceListModel;
@@ -53,6 +54,19 @@ public:
     void FormResize();
     void connectNavigation();
 
+    // Price catalogue (catalogue/tform1_catalogue.cpp)
+    void loadprice();
+    void SpeedButton2Click();
+    void Button20Click();
+    void Button2Click();
+    void ComboBox5KeyDown(const QKeyEvent& key);
+    void ListView1KeyDown(const QKeyEvent& key);
+    void Button19Click();
+    void connectCatalogue();
+
+    // Basket (orders/)
+    void ListView1DblClick();
+
     // Start-up sequence (updates/)
     void Timer5Timer();
 
@@ -63,6 +77,7 @@ public:
     QStringList &namelist, &pricelist, &unitlist, &codelist; // the price list model's column lists
 
     // Stores held in hidden controls
+    TextLines ListBox1;     // "pricenew.txt" as last read
     TextLines ListBoxpar;   // "par.ini"
     TextLines ListBox9;     // "search.ini"
     TextLines Listlang;     // "rus.Listlang"

@@ -1,5 +1,32 @@
 #include "catalogue/pricelistmodel.h"
 
+#include "catalogue/rowcolour.h"
+
+#include <QColor>
+
+#include <stdexcept>
+
+namespace {
+
+QVariant background(RowColour colour)
+{
+    switch (colour) {
+    case RowColour::Yellow:
+        return QColor(255, 255, 0);
+    case RowColour::LightOrange:
+        return QColor(255, 205, 155);
+    case RowColour::LightGrey:
+        return QColor(214, 214, 214);
+    case RowColour::White:
+        return QColor(Qt::white);
+    case RowColour::Default:
+        break;
+    }
+    return {};
+}
+
+} // namespace
+
 PriceListModel::PriceListModel(QObject* parent) : QAbstractTableModel(parent)
 {
     for (int column = 0; column < ColumnCount; ++column)
@@ -11,6 +38,37 @@ void PriceListModel::setItemCount(int count)
     beginResetModel();
     m_itemCount = count;
     endResetModel();
+}
+
+const QStringList& PriceListModel::list(Column column) const
+{
+    switch (column) {
+    case PriceColumn:
+        return columns.pricelist;
+    case UnitColumn:
+        return columns.unitlist;
+    case CodeColumn:
+        return columns.codelist;
+    default:
+        return columns.namelist;
+    }
+}
+
+QString PriceListModel::itemText(int row, Column column) const
+{
+    const QStringList& texts = list(column);
+    if (row < 0 || row >= m_itemCount || row >= texts.size())
+        throw std::out_of_range("list index out of bounds");
+    return texts.at(row);
+}
+
+void PriceListModel::setWholeListShown(bool shown)
+{
+    if (shown == m_wholeListShown)
+        return;
+    m_wholeListShown = shown;
+    if (m_itemCount > 0)
+        emit dataChanged(index(0, 0), index(0, ColumnCount - 1), {Qt::BackgroundRole});
 }
 
 void PriceListModel::setColumnCaption(int column, const QString& caption)
@@ -31,21 +89,15 @@ int PriceListModel::columnCount(const QModelIndex& parent) const
 
 QVariant PriceListModel::data(const QModelIndex& index, int role) const
 {
-    if (role != Qt::DisplayRole || !index.isValid() || index.row() >= namelist.size())
+    if (!index.isValid() || index.row() >= columns.size())
         return {};
     const int row = index.row();
-    switch (index.column()) {
-    case NameColumn:
-        return namelist.at(row);
-    case PriceColumn:
-        return pricelist.value(row);
-    case UnitColumn:
-        return unitlist.value(row);
-    case CodeColumn:
-        return codelist.value(row);
-    default:
+    const int column = index.column();
+    if (role == Qt::BackgroundRole)
+        return background(priceRowColour(row, columns.pricelist.value(row), m_wholeListShown));
+    if (role != Qt::DisplayRole || column > CodeColumn)
         return {};
-    }
+    return list(static_cast<Column>(column)).value(row);
 }
 
 QVariant PriceListModel::headerData(int section, Qt::Orientation orientation, int role) const

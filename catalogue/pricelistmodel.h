@@ -1,9 +1,10 @@
 #pragma once
+#include "catalogue/pricecolumns.h"
+
 #include <QAbstractTableModel>
-#include <QStringList>
 
 // The price list view's rows. The view holds no rows of its own: it is told how many there are and
-// asks for the texts of the rows it paints, which come from the four column lists.
+// asks for the texts and colours of the rows it paints, which come from the four column lists.
 class PriceListModel : public QAbstractTableModel {
     Q_OBJECT
 public:
@@ -11,12 +12,17 @@ public:
 
     explicit PriceListModel(QObject* parent = nullptr);
 
-    // The column lists: entry i of each is row i of the view.
-    QStringList namelist, pricelist, unitlist, codelist;
+    PriceColumns columns;
 
-    // The number of rows the view shows (the lists must hold at least that many entries).
+    // The number of rows the view shows (the lists must hold at least that many entries). Setting it
+    // empties the view first, so no row stays selected.
     void setItemCount(int count);
     int itemCount() const { return m_itemCount; }
+    // The text of one cell of a shown row; a row past the end is an error (std::out_of_range).
+    QString itemText(int row, Column column) const;
+
+    // While the whole list is on show its first row, the list's header, is drawn yellow.
+    void setWholeListShown(bool shown);
     void setColumnCaption(int column, const QString& caption);
 
     int rowCount(const QModelIndex& parent = QModelIndex()) const override;
@@ -26,6 +32,9 @@ public:
     Qt::ItemFlags flags(const QModelIndex& index) const override;
 
 private:
+    const QStringList& list(Column column) const;
+
     int m_itemCount = 0;
+    bool m_wholeListShown = false;
     QStringList m_captions;
 };

@@ -18,6 +18,7 @@ void TForm1::Timer5Timer()
         SV->setVisible(true);
         showPage(QStringLiteral("main"));
         clickMenuItem(SpeedButton2);
+        loadprice();
         Timer5->stop();
     } catch (const std::exception&) {
         // The timer stays on: the next tick runs the whole sequence again.

@@ -1,0 +1,95 @@
+// The price catalogue: loading the price list into the view, the whole-list command, the search
+// with its history, and the keys of the search box and the view.
+#include "app/tform1.h"
+
+#include "catalogue/pricecolumns.h"
+#include "catalogue/pricelistmodel.h"
+#include "platform/keydown.h"
+
+namespace {
+const QString priceFile = QStringLiteral("pricenew.txt");
+const QString searchFile = QStringLiteral("search.ini");
+constexpr int currencyWordLine = 6;
+} // namespace
+
+void TForm1::connectCatalogue()
+{
+    connect(SpeedButton2, &QAction::triggered, this, &TForm1::SpeedButton2Click);
+    connect(Button20, &QPushButton::clicked, this, &TForm1::Button20Click);
+    connect(Button2, &QPushButton::clicked, this, &TForm1::Button2Click);
+    connect(Button19, &QPushButton::clicked, this, &TForm1::Button19Click);
+    // The header row is yellow exactly while the whole-list command is spent.
+    connect(SpeedButton2, &QAction::enabledChanged, this,
+            [this](bool enabled) { priceListModel->setWholeListShown(!enabled); });
+    onKeyDown(ComboBox5, [this](const QKeyEvent& key) { ComboBox5KeyDown(key); });
+    onKeyDown(ListView1, [this](const QKeyEvent& key) { ListView1KeyDown(key); });
+    connect(ListView1, &QAbstractItemView::doubleClicked, this, &TForm1::ListView1DblClick);
+}
+
+void TForm1::loadprice()
+{
+    ListBox1.lines().clear();
+    priceListModel->setItemCount(0);
+    priceListModel->columns.clear();
+    ListBox1.loadFromFile(filePath(priceFile));
+    appendWholeList(ListBox1.lines(), lang(currencyWordLine), decsep, priceListModel->columns);
+    priceListModel->setItemCount(0);
+    priceListModel->setItemCount(int(namelist.size()));
+    // The list's title is the first field of its header line, read back through the view.
+    Label36->setText(priceListModel->itemText(0, PriceListModel::NameColumn));
+}
+
+void TForm1::SpeedButton2Click()
+{
+    loadprice();
+    Button20->hide();
+    showPage(QStringLiteral("main"));
+    Label38 = QStringLiteral("main");
+    ComboBox5->show();
+    SpeedButton2->setEnabled(false);
+    Button2->show();
+}
+
+void TForm1::Button20Click()
+{
+    clickMenuItem(SpeedButton2);
+}
+
+void TForm1::Button2Click()
+{
+    Button20->show();
+    ListBox1.lines().clear();
+    priceListModel->setItemCount(0);
+    priceListModel->columns.clear();
+    ListBox1.loadFromFile(filePath(priceFile));
+    appendSearchResults(ListBox1.lines(), ComboBox5->currentText(), lang(currencyWordLine), priceListModel->columns);
+    priceListModel->setItemCount(0);
+    priceListModel->setItemCount(int(namelist.size()));
+    SpeedButton2->setEnabled(true);
+
+    const QString query = ComboBox5->currentText();
+    if (!query.isEmpty() && !ListBox9.lines().contains(query, Qt::CaseInsensitive)) {
+        ListBox9.lines().append(query);
+        ComboBox5->addItem(query);
+    }
+}
+
+void TForm1::ComboBox5KeyDown(const QKeyEvent& key)
+{
+    if (isEnterKey(key))
+        Button2->click();
+}
+
+void TForm1::ListView1KeyDown(const QKeyEvent& key)
+{
+    if (isEnterKey(key))
+        ListView1DblClick();
+}
+
+void TForm1::Button19Click()
+{
+    ListBox9.lines().clear();
+    ListBox9.saveToFile(filePath(searchFile));
+    ComboBox5->clear();
+    ComboBox5->setEditText(QString());
+}

@@ -1,0 +1,175 @@
+#include "app/tform1.h"
+#include "catalogue/pricelistmodel.h"
+#include "platform/fileerror.h"
+#include "platform/wildcardmask.h"
+#include "programfolder.h"
+
+#include <QFile>
+#include <QStringEncoder>
+#include <QTest>
+
+#include <memory>
+
+using namespace Qt::StringLiterals;
+
+namespace {
+QByteArray fixture()
+{
+    QFile file(QStringLiteral(ORDER_TEST_DATA "/price-edgecases.txt"));
+    return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
+}
+} // namespace
+
+class TestCatalogue : public QObject {
+    Q_OBJECT
+private:
+    std::unique_ptr<ProgramFolder> folder;
+    std::unique_ptr<TForm1> form;
+
+    QString cell(int row, int column) const { return form->ListView1->model()->index(row, column).data().toString(); }
+    QColor rowColour(int row) const
+    {
+        return form->ListView1->model()->index(row, 0).data(Qt::BackgroundRole).value<QColor>();
+    }
+    void search(const QString& query)
+    {
+        form->ComboBox5->setEditText(query);
+        form->Button2Click();
+    }
+
+private slots:
+    void init()
+    {
+        folder = std::make_unique<ProgramFolder>();
+        folder->write(u"pricenew.txt"_s, fixture());
+        form = std::make_unique<TForm1>(folder->path());
+        form->decsep = u","_s;
+    }
+    void cleanup()
+    {
+        form.reset();
+        folder.reset();
+    }
+
+    void wholeListCommandLoadsTheCatalogue()
+    {
+        form->showPage(u"allpar"_s);
+        form->Button20->show();
+        form->SpeedButton2->trigger();
+        QCOMPARE(form->ListView1->model()->rowCount(), 10);
+        QCOMPARE(form->Label36->text(), u"Прайс-лист от 01.12.2026"_s);
+        QCOMPARE(cell(2, 1), u"1234,50"_s);
+        QCOMPARE(form->currentPageName(), u"main"_s);
+        QCOMPARE(form->Label38, u"main"_s);
+        QVERIFY(form->Button20->isHidden());
+        QVERIFY(!form->SpeedButton2->isEnabled());
+        QCOMPARE(rowColour(0), QColor(255, 255, 0));
+        QCOMPARE(rowColour(3), QColor(255, 205, 155));
+        // A spent whole-list command ignores the show-all button.
+        form->Button20->click();
+        QVERIFY(form->Button20->isHidden());
+    }
+
+    void failedLoadLeavesTheViewEmpty_data()
+    {
+        QTest::addColumn<bool>("fileExists");
+        QTest::newRow("missing file") << false;
+        QTest::newRow("file without lines") << true;
+    }
+    void failedLoadLeavesTheViewEmpty()
+    {
+        QFETCH(bool, fileExists);
+        form->SpeedButton2->trigger();
+        const QString title = form->Label36->text();
+        if (fileExists)
+            folder->write(u"pricenew.txt"_s, QByteArray());
+        else
+            folder->remove(u"pricenew.txt"_s);
+        form->SpeedButton2->setEnabled(true);
+        form->showPage(u"order"_s);
+        try {
+            form->SpeedButton2Click();
+            QFAIL("the load did not fail");
+        } catch (const std::exception&) {
+        }
+        QCOMPARE(form->ListView1->model()->rowCount(), 0);
+        QVERIFY(form->namelist.isEmpty());
+        QCOMPARE(form->Label36->text(), title);
+        QVERIFY(form->SpeedButton2->isEnabled());
+        QCOMPARE(form->currentPageName(), u"order"_s);
+    }
+
+    void searchShowsMatchesAndRemembersTheQuery()
+    {
+        form->SpeedButton2->trigger();
+        search(u"колеса"_s);
+        QCOMPARE(form->ListView1->model()->rowCount(), 2);
+        QCOMPARE(cell(0, 0), u"Болт колеса"_s);
+        QCOMPARE(cell(1, 1), u"10,01"_s);
+        QVERIFY(!form->Button20->isHidden());
+        QVERIFY(form->SpeedButton2->isEnabled());
+        QCOMPARE(form->Label36->text(), u"Прайс-лист от 01.12.2026"_s);
+        QCOMPARE(form->ListBox9.lines(), QStringList{u"колеса"_s});
+        QCOMPARE(form->ComboBox5->count(), 1);
+        // The first result is never yellow; the whole list comes back through the show-all button.
+        QCOMPARE(rowColour(0).isValid(), false);
+        form->Button20->click();
+        QCOMPARE(form->ListView1->model()->rowCount(), 10);
+        QVERIFY(form->Button20->isHidden());
+    }
+
+    void historyIgnoresCaseAndEmptyQueries()
+    {
+        search(u"Колеса"_s);
+        search(u"КОЛЕСА"_s);
+        search(QString());
+        QCOMPARE(form->ListView1->model()->rowCount(), 10);
+        search(u"колеса "_s);
+        QCOMPARE(form->ListBox9.lines(), (QStringList{u"Колеса"_s, u"колеса "_s}));
+    }
+
+    void invalidQueryLeavesTheViewEmptyAndTheHistoryAlone()
+    {
+        form->SpeedButton2->trigger();
+        QVERIFY_THROWS_EXCEPTION(InvalidMask, search(u"[ab"_s));
+        QCOMPARE(form->ListView1->model()->rowCount(), 0);
+        QCOMPARE(form->ListBox1.count(), 10);
+        QVERIFY(!form->Button20->isHidden());
+        QVERIFY(!form->SpeedButton2->isEnabled());
+        QVERIFY(form->ListBox9.lines().isEmpty());
+    }
+
+    void updateAfterASearchShowsTheWholeListUncoloured()
+    {
+        search(u"колеса"_s);
+        form->loadprice();
+        QCOMPARE(form->ListView1->model()->rowCount(), 10);
+        QVERIFY(form->SpeedButton2->isEnabled());
+        QVERIFY(!rowColour(0).isValid());
+    }
+
+    void enterInTheSearchBoxSearches()
+    {
+        form->show();
+        QVERIFY(QTest::qWaitForWindowActive(form.get()));
+        form->showPage(u"main"_s);
+        form->ComboBox5->setFocus();
+        form->ComboBox5->setEditText(u"гайка"_s);
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key_Return);
+        QCOMPARE(form->ListView1->model()->rowCount(), 1);
+        QCOMPARE(form->ListBox9.lines(), QStringList{u"гайка"_s});
+    }
+
+    void clearingTheHistoryEmptiesFileAndBox()
+    {
+        search(u"гайка"_s);
+        form->Button19->click();
+        QVERIFY(form->ListBox9.lines().isEmpty());
+        QCOMPARE(form->ComboBox5->count(), 0);
+        QVERIFY(form->ComboBox5->currentText().isEmpty());
+        QCOMPARE(folder->read(u"search.ini"_s), QByteArray());
+    }
+};
+
+QTEST_MAIN(TestCatalogue)
+#include "tst_catalogue.moc"
