@@ -101,6 +101,7 @@ protected:
 
 private:
     void connectShellHandlers();
+    void rereadPriceFile();
     void applyCaptions();
     QString filePath(const QString& relativeName) const;
 

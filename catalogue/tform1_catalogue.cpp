@@ -26,14 +26,19 @@ void TForm1::connectCatalogue()
     connect(ListView1, &QAbstractItemView::doubleClicked, this, &TForm1::ListView1DblClick);
 }
 
-void TForm1::loadprice()
+// Empties the raw list, the view and the column lists, then reads the price list file afresh.
+void TForm1::rereadPriceFile()
 {
     ListBox1.lines().clear();
     priceListModel->setItemCount(0);
     priceListModel->columns.clear();
     ListBox1.loadFromFile(filePath(priceFile));
+}
+
+void TForm1::loadprice()
+{
+    rereadPriceFile();
     appendWholeList(ListBox1.lines(), lang(currencyWordLine), decsep, priceListModel->columns);
-    priceListModel->setItemCount(0);
     priceListModel->setItemCount(int(namelist.size()));
     // The list's title is the first field of its header line, read back through the view.
     Label36->setText(priceListModel->itemText(0, PriceListModel::NameColumn));
@@ -58,12 +63,8 @@ void TForm1::Button20Click()
 void TForm1::Button2Click()
 {
     Button20->show();
-    ListBox1.lines().clear();
-    priceListModel->setItemCount(0);
-    priceListModel->columns.clear();
-    ListBox1.loadFromFile(filePath(priceFile));
+    rereadPriceFile();
     appendSearchResults(ListBox1.lines(), ComboBox5->currentText(), lang(currencyWordLine), priceListModel->columns);
-    priceListModel->setItemCount(0);
     priceListModel->setItemCount(int(namelist.size()));
     SpeedButton2->setEnabled(true);
 
