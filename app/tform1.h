@@ -102,6 +102,7 @@ protected:
 private:
     void connectShellHandlers();
     void rereadPriceFile();
+    void showCatalogueRows();
     void applyCaptions();
     QString filePath(const QString& relativeName) const;
 

@@ -10,8 +10,15 @@
 
 using namespace Qt::StringLiterals;
 
+// The pictures are compiled into a static library, whose resources register only when asked to.
+static void registerPictures()
+{
+    Q_INIT_RESOURCE(images);
+}
+
 TForm1Frame::TForm1Frame(QWidget* parent) : QMainWindow(parent)
 {
+    registerPictures();
     setObjectName(u"Form1"_s);
     setWindowTitle(u"Lorvena"_s);
     setMinimumSize(874, 200);

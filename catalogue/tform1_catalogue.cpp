@@ -35,11 +35,18 @@ void TForm1::rereadPriceFile()
     ListBox1.loadFromFile(filePath(priceFile));
 }
 
+// Tells the view how many rows the column lists now hold, and shows them from the first.
+void TForm1::showCatalogueRows()
+{
+    priceListModel->setItemCount(int(namelist.size()));
+    ListView1->scrollToTop();
+}
+
 void TForm1::loadprice()
 {
     rereadPriceFile();
     appendWholeList(ListBox1.lines(), lang(currencyWordLine), decsep, priceListModel->columns);
-    priceListModel->setItemCount(int(namelist.size()));
+    showCatalogueRows();
     // The list's title is the first field of its header line, read back through the view.
     Label36->setText(priceListModel->itemText(0, PriceListModel::NameColumn));
 }
@@ -65,7 +72,7 @@ void TForm1::Button2Click()
     Button20->show();
     rereadPriceFile();
     appendSearchResults(ListBox1.lines(), ComboBox5->currentText(), lang(currencyWordLine), priceListModel->columns);
-    priceListModel->setItemCount(int(namelist.size()));
+    showCatalogueRows();
     SpeedButton2->setEnabled(true);
 
     const QString query = ComboBox5->currentText();
