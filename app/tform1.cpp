@@ -42,6 +42,10 @@ TForm1::TForm1(const QString& programFolder, QWidget* parent)
     connectShellHandlers();
     connectNavigation();
     connectCatalogue();
+    connectUpdates();
+    connectPhotos();
+    connectBasket();
+    connectSavedOrders();
     FormCreate();
 
     // The dialogs come after the main window, hidden, and live as long as it does.

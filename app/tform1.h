@@ -1,9 +1,15 @@
 #pragma once
 #include "app/tform1frame.h"
+#include "orders/basketrow.h"
 #include "platform/textlines.h"
+#include "orderconfig.h"
+#include "platform/systeminfo.h"
 
 #include <QString>
 #include <QStringList>
+
+#include <cstdint>
+#include <functional>
 
 class QKeyEvent;
 class QTimer;
@@ -63,12 +69,82 @@ public:
     void ListView1KeyDown(const QKeyEvent& key);
     void Button19Click();
     void connectCatalogue();
+    void connectBasket();
+    void connectSavedOrders();
 
-    // Basket (orders/)
+    // Basket and add-to-basket dialog (orders/tform1_basket.cpp)
     void ListView1DblClick();
+    void SpeedButton10Click();
+    void Button6Click();
+    void Button3Click();
+    void Button4Click();
+    void Button18Click();
+    QList<BasketRow> basketRows() const;
+    // Appends a row; once the basket is in name order the row takes its place by name.
+    void appendBasketRow(const BasketRow& row);
+    // The main window takes no input while the change-quantity dialog is open.
+    void setMainWindowEnabled(bool enabled);
+    bool mainWindowEnabled() const;
+    bool basketNameOrder = false;
+
+    // Change-quantity dialog (orders/tform1_quantity.cpp)
+    void c1Click();
+    void ListView2DblClick();
+    void ListView2KeyDown(const QKeyEvent& key);
+
+    // Basket totals (orders/tform1_totals.cpp)
+    void Timer1Timer();
+    void Timer2Timer();
+    void Timer3Timer();
+    void Timer4Timer();
+    void Image10Click();
+    void Label64Click();
+    QTimer *Timer1 = nullptr, *Timer2 = nullptr, *Timer3 = nullptr, *Timer4 = nullptr;
+    std::int32_t totalqty = 0;
+    double totalsum = 0;
+
+    // Order files (orders/tform1_orderfiles.cpp)
+    void Button5Click();
+    void sendapp();
+
+    // Saved-orders page (orders/tform1_savedorders.cpp)
+    void SpeedButton8Click();
+    void SpeedButton9Click();
+    void ListView3Click();
+    void Button12Click();
+    void ListView3DblClick();
+    qsizetype savedOrdersCurrentLine = -1; // the index line of the row last clicked
+
+    // Repricing and find in catalogue (orders/tform1_repricing.cpp)
+    void Button11Click();
+    void Button13Click();
+
+    // Order text (orders/tform1_ordertext.cpp)
+    void SpeedButton11Click();
+    void SpeedButton13Click();
+    // The lines of the composed order text, the last one empty.
+    QStringList composedOrderLines() const;
 
     // Start-up sequence (updates/)
     void Timer5Timer();
+
+    // Online updates (updates/) and part photos (catalogue/tform1_photos.cpp)
+    void Button8Click();
+    void Button15Click();
+    void updateprog();
+    void Button14Click();
+    void updatenews();
+    void updatecat();
+    void updatemenedger();
+    void connectUpdates();
+    void ListView1Click();
+    void Button16Click();
+    void connectPhotos();
+    // The supplier's hosts (name[:port]); tests point them at a server of their own.
+    QString downloadHost = QString::fromUtf16(OrderConfig::downloadHost);
+    QString mainHost = QString::fromUtf16(OrderConfig::mainHost);
+    // The Windows version the photo panel asks for; tests give their own answer.
+    std::function<QString()> winversionQuery = winversion;
 
     // Unit-wide values
     QString decsep;
@@ -82,9 +158,16 @@ public:
     TextLines ListBox9;     // "search.ini"
     TextLines Listlang;     // "rus.Listlang"
     TextLines ListBoxdraft; // "draft\draft.list" as loaded at start
-    TextLines ListBoxloadZ, ListBoxloadZ1; // empty lists saved to create missing index files
+    TextLines ListBoxloadZ, ListBoxloadZ1; // the draft and sent indexes as the saved-orders page read them
+    TextLines ListBoxsaveZ;    // the order file being written
+    TextLines ListBoxpreloadZ; // the order file being reopened
     TextDocument Memo3;     // "user.ini"
     QString Label38;        // the page last chosen from the menus
+    TextLines Memo5;        // the version text last downloaded
+    TextLines ListBox6;     // the categories file
+    TextLines ListBox7;     // the managers file as downloaded
+    TextLines ListBox8;     // the managers' addresses, line i for item i of ComboBox6
+    QString Label37;        // the address of the last photo requested
 
     TForm2* Form2 = nullptr; // add-to-basket dialog
     TForm3* Form3 = nullptr; // local help viewer

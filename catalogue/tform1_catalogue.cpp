@@ -4,7 +4,7 @@
 
 #include "catalogue/pricecolumns.h"
 #include "catalogue/pricelistmodel.h"
-#include "platform/keydown.h"
+#include "platform/eventhooks.h"
 
 namespace {
 const QString priceFile = QStringLiteral("pricenew.txt");
@@ -23,7 +23,7 @@ void TForm1::connectCatalogue()
             [this](bool enabled) { priceListModel->setWholeListShown(!enabled); });
     onKeyDown(ComboBox5, [this](const QKeyEvent& key) { ComboBox5KeyDown(key); });
     onKeyDown(ListView1, [this](const QKeyEvent& key) { ListView1KeyDown(key); });
-    connect(ListView1, &QAbstractItemView::doubleClicked, this, &TForm1::ListView1DblClick);
+    onDoubleClick(ListView1->viewport(), [this] { ListView1DblClick(); });
 }
 
 // Empties the raw list, the view and the column lists, then reads the price list file afresh.

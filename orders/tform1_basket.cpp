@@ -1,7 +1,184 @@
-// The basket: adding catalogue rows through the add-to-basket dialog.
+// The basket: rows come in through the add-to-basket dialog; they can be removed, cleared after a
+// question, and put into name order for good.
 #include "app/tform1.h"
+
+#include "catalogue/pricelistmodel.h"
+#include "orders/tform2.h"
+#include "platform/eventhooks.h"
+#include "platform/prompts.h"
+
+#include <QMenuBar>
+#include <QPlainTextEdit>
+#include <QSpinBox>
+#include <QTimer>
+
+#include <algorithm>
+
+namespace {
+
+enum BasketColumn { NameCell, PriceCell, UnitCell, QuantityCell, TotalCell };
+
+bool nameBefore(const QString& left, const QString& right)
+{
+    // The system's locale-aware comparison, letter case counting.
+    return QString::localeAwareCompare(left, right) < 0;
+}
+
+QTreeWidgetItem* makeBasketItem(const BasketRow& row)
+{
+    return new QTreeWidgetItem(QStringList{row.name, row.price, row.unit, row.quantity, row.total});
+}
+
+// The catalogue row selected now, or -1.
+int selectedCatalogueRow(const QTableView* view)
+{
+    const QModelIndexList rows = view->selectionModel()->selectedRows();
+    return rows.isEmpty() ? -1 : rows.constFirst().row();
+}
+
+const QString specialPrice = QStringLiteral("0,01");
+
+} // namespace
+
+void TForm1::connectBasket()
+{
+    connect(SpeedButton10, &QToolButton::clicked, this, &TForm1::SpeedButton10Click);
+    connect(Button6, &QPushButton::clicked, this, &TForm1::Button6Click);
+    connect(button3, &QAction::triggered, this, &TForm1::Button3Click);
+    connect(button4, &QAction::triggered, this, &TForm1::Button4Click);
+    connect(Button18, &QPushButton::clicked, this, &TForm1::Button18Click);
+    connect(c1, &QAction::triggered, this, &TForm1::c1Click);
+    onDoubleClick(ListView2->viewport(), [this] { ListView2DblClick(); });
+    onKeyDown(ListView2, [this](const QKeyEvent& key) { ListView2KeyDown(key); });
+    connect(Image10, &ClickableLabel::clicked, this, &TForm1::Image10Click);
+    connect(Label64, &ClickableLabel::clicked, this, &TForm1::Label64Click);
+
+    // The totals timers run from the window's creation to the end of the program.
+    const auto startTimer = [this](QTimer*& timer, const char* name, int interval, void (TForm1::*tick)()) {
+        timer = new QTimer(this);
+        timer->setObjectName(QString::fromLatin1(name));
+        timer->setInterval(interval);
+        connect(timer, &QTimer::timeout, this, tick);
+        timer->start();
+    };
+    startTimer(Timer1, "Timer1", 1000, &TForm1::Timer1Timer);
+    startTimer(Timer2, "Timer2", 300, &TForm1::Timer2Timer);
+    startTimer(Timer3, "Timer3", 1000, &TForm1::Timer3Timer);
+    startTimer(Timer4, "Timer4", 300, &TForm1::Timer4Timer);
+}
+
+QList<BasketRow> TForm1::basketRows() const
+{
+    QList<BasketRow> rows;
+    for (int i = 0; i < ListView2->topLevelItemCount(); ++i) {
+        const QTreeWidgetItem* item = ListView2->topLevelItem(i);
+        rows.append({item->text(NameCell), item->text(PriceCell), item->text(UnitCell), item->text(QuantityCell),
+                     item->text(TotalCell)});
+    }
+    return rows;
+}
+
+void TForm1::appendBasketRow(const BasketRow& row)
+{
+    int position = ListView2->topLevelItemCount();
+    if (basketNameOrder) {
+        // After the rows of equal name, so rows keep the order in which they came.
+        while (position > 0 && nameBefore(row.name, ListView2->topLevelItem(position - 1)->text(NameCell)))
+            --position;
+    }
+    ListView2->insertTopLevelItem(position, makeBasketItem(row));
+}
+
+void TForm1::setMainWindowEnabled(bool enabled)
+{
+    // The main window's contents, not the window itself: its dialogs are its children and must
+    // stay usable.
+    centralWidget()->setEnabled(enabled);
+    menuBar()->setEnabled(enabled);
+}
+
+bool TForm1::mainWindowEnabled() const
+{
+    return centralWidget()->isEnabled();
+}
 
 void TForm1::ListView1DblClick()
 {
-    // Opening the add-to-basket dialog arrives with the basket.
+    const int row = selectedCatalogueRow(ListView1);
+    if (row < 0)
+        return;
+    const QString price = priceListModel->itemText(row, PriceListModel::PriceColumn);
+    if (price.isEmpty())
+        return;
+    if (!Form2->isVisible()) {
+        Form2->move(geometry().center() - Form2->rect().center());
+        Form2->show();
+    }
+    Form2->raise();
+    Form2->activateWindow();
+    Form2->Label3->hide();
+    Form2->setWindowTitle(lang(65));
+    Form2->Label1->setText(lang(66));
+    Form2->Label2->setText(lang(67));
+    Form2->Label3->setText(lang(68));
+    Form2->Button1->setText(lang(69));
+    Form2->Button2->setText(lang(70));
+    Form2->Label4->setText(lang(78));
+    Form2->Label8->setText(lang(127));
+    Form2->Label5->setText(price + u' ' + lang(6));
+    Form2->Label6 = QString(price).remove(u' ');
+    Form2->Label9->setText(price);
+    Form2->SpinEdit1->setValue(1);
+    Form2->SpinEdit1->setFocus();
+    Form2->Memo1->setPlainText(priceListModel->itemText(row, PriceListModel::NameColumn));
+    if (price.startsWith(specialPrice))
+        Form2->Label3->show();
+}
+
+void TForm1::SpeedButton10Click()
+{
+    ListView1DblClick();
+}
+
+void TForm1::Button6Click()
+{
+    // The row selected now, which is the one that opened the dialog unless the user chose another.
+    const int row = selectedCatalogueRow(ListView1);
+    if (row < 0)
+        return;
+    if (!priceListModel->itemText(row, PriceListModel::PriceColumn).isEmpty()) {
+        appendBasketRow({priceListModel->itemText(row, PriceListModel::NameColumn), Form2->Label9->text(), lang(6),
+                         QString::number(Form2->quantity()), Form2->Label7});
+    }
+    Button11->hide();
+    basketchanged = 1;
+}
+
+void TForm1::Button3Click()
+{
+    const QList<QTreeWidgetItem*> selected = ListView2->selectedItems();
+    if (!selected.isEmpty())
+        delete selected.constFirst();
+    basketchanged = 1;
+}
+
+void TForm1::Button4Click()
+{
+    if (!askQuestion(this, lang(115), lang(116)))
+        return;
+    ListView2->clear();
+    basketchanged = 1;
+}
+
+void TForm1::Button18Click()
+{
+    if (basketNameOrder)
+        return;
+    basketNameOrder = true;
+    QList<BasketRow> rows = basketRows();
+    std::stable_sort(rows.begin(), rows.end(),
+                     [](const BasketRow& left, const BasketRow& right) { return nameBefore(left.name, right.name); });
+    ListView2->clear();
+    for (const BasketRow& row : rows)
+        ListView2->addTopLevelItem(makeBasketItem(row));
 }

@@ -1,7 +1,153 @@
 #include "orders/tform2.h"
 
-TForm2::TForm2(QWidget* mainWindow) : QDialog(mainWindow, Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowStaysOnTopHint)
+#include "app/tform1.h"
+#include "platform/numbertext.h"
+
+#include <QCloseEvent>
+#include <QGridLayout>
+#include <QKeyEvent>
+#include <QLabel>
+#include <QLocale>
+#include <QPlainTextEdit>
+#include <QPushButton>
+#include <QSpinBox>
+#include <QTimer>
+
+#include <limits>
+
+namespace {
+template <typename Control> Control* named(Control* control, const char* name)
+{
+    control->setObjectName(QString::fromLatin1(name));
+    return control;
+}
+} // namespace
+
+TForm2::TForm2(TForm1* mainWindow)
+    : QWidget(mainWindow, Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowStaysOnTopHint),
+      Form1(mainWindow)
 {
     setObjectName(QStringLiteral("Form2"));
     setFixedSize(418, 318);
+    setAutoFillBackground(true);
+
+    Label1 = named(new QLabel(this), "Label1");
+    Memo1 = named(new QPlainTextEdit(this), "Memo1");
+    Memo1->setReadOnly(true);
+    Memo1->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
+    Memo1->setFixedHeight(64);
+    Label8 = named(new QLabel(this), "Label8");
+    Label9 = named(new QLabel(this), "Label9");
+    Label9->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
+    QFont bold = Label9->font();
+    bold.setBold(true);
+    Label9->setFont(bold);
+    Label2 = named(new QLabel(this), "Label2");
+    SpinEdit1 = named(new QSpinBox(this), "SpinEdit1");
+    SpinEdit1->setRange(std::numeric_limits<int>::min(), std::numeric_limits<int>::max());
+    SpinEdit1->setAlignment(Qt::AlignRight);
+    Label4 = named(new QLabel(this), "Label4");
+    Label5 = named(new QLabel(this), "Label5");
+    Label5->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
+    Label5->setFont(bold);
+    Label3 = named(new QLabel(this), "Label3");
+    Label3->setWordWrap(true);
+    Label3->setFixedHeight(53);
+    Label3->setAlignment(Qt::AlignLeft | Qt::AlignTop);
+    QPalette red = Label3->palette();
+    red.setColor(QPalette::WindowText, Qt::red);
+    Label3->setPalette(red);
+    Label3->hide();
+    Button1 = named(new QPushButton(this), "Button1");
+    Button2 = named(new QPushButton(this), "Button2");
+
+    auto* grid = new QGridLayout(this);
+    grid->setContentsMargins(8, 10, 8, 10);
+    grid->setVerticalSpacing(6);
+    grid->addWidget(Label1, 0, 0, 1, 2);
+    grid->addWidget(Memo1, 1, 0, 1, 2);
+    grid->addWidget(Label8, 2, 0);
+    grid->addWidget(Label9, 2, 1);
+    grid->addWidget(Label2, 3, 0);
+    grid->addWidget(SpinEdit1, 3, 1);
+    grid->addWidget(Label4, 4, 0);
+    grid->addWidget(Label5, 4, 1);
+    grid->addWidget(Label3, 5, 0, 1, 2);
+    auto* buttons = new QHBoxLayout;
+    buttons->addStretch(1);
+    buttons->addWidget(Button1);
+    buttons->addWidget(Button2);
+    grid->addLayout(buttons, 6, 0, 1, 2);
+    grid->setRowStretch(5, 1);
+    setTabOrder(Button1, Button2);
+
+    // The separator is the system's, taken once when the dialog is made.
+    decsep2 = QLocale::system().decimalPoint();
+
+    Timer1 = new QTimer(this);
+    Timer1->setObjectName(QStringLiteral("Timer1"));
+    Timer1->setInterval(100);
+    connect(Timer1, &QTimer::timeout, this, &TForm2::Timer1Timer);
+    Timer1->start();
+    connect(SpinEdit1, &QSpinBox::textChanged, this, &TForm2::SpinEdit1Change);
+    connect(Button1, &QPushButton::clicked, this, &TForm2::Button1Click);
+    connect(Button2, &QPushButton::clicked, this, &TForm2::Button2Click);
+}
+
+int TForm2::quantity() const
+{
+    return readWholeNumber(SpinEdit1->text()).value_or(0);
+}
+
+void TForm2::computeTotal()
+{
+    QString price = Label6;
+    price.replace(u'.', decsep2);
+    const std::optional<double> unitPrice = readNumber(price, decsep2);
+    if (!unitPrice)
+        return;
+    const QString total = generalNumberText(*unitPrice * quantity(), decsep2);
+    Label5->setText(total + u' ' + Form1->lang(6));
+    Label7 = total;
+}
+
+void TForm2::SpinEdit1Change()
+{
+    computeTotal();
+}
+
+void TForm2::Timer1Timer()
+{
+    computeTotal();
+}
+
+void TForm2::Button1Click()
+{
+    hide();
+    Form1->setMainWindowEnabled(true);
+    Form1->Button6->click();
+}
+
+void TForm2::Button2Click()
+{
+    hide();
+}
+
+void TForm2::keyPressEvent(QKeyEvent* event)
+{
+    // Esc cancels wherever the focus is; Enter presses a focused button, and OK anywhere else.
+    if (event->key() == Qt::Key_Escape) {
+        Button2->click();
+    } else if (event->key() == Qt::Key_Return || event->key() == Qt::Key_Enter) {
+        auto* focusedButton = qobject_cast<QPushButton*>(focusWidget());
+        (focusedButton ? focusedButton : Button1)->click();
+    } else {
+        QWidget::keyPressEvent(event);
+    }
+}
+
+void TForm2::closeEvent(QCloseEvent* event)
+{
+    // The window's close command hides it like cancel.
+    event->accept();
 }

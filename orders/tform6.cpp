@@ -1,7 +1,107 @@
 #include "orders/tform6.h"
 
-TForm6::TForm6(QWidget* mainWindow) : QDialog(mainWindow, Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint)
+#include "app/tform1.h"
+#include "platform/numbertext.h"
+
+#include <QCloseEvent>
+#include <QHBoxLayout>
+#include <QKeyEvent>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QRegularExpressionValidator>
+#include <QTreeWidget>
+#include <QVBoxLayout>
+
+TForm6::TForm6(TForm1* mainWindow)
+    : QWidget(mainWindow, Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint), Form1(mainWindow)
 {
     setObjectName(QStringLiteral("Form6"));
     setFixedSize(420, 201);
+    QPalette white = palette();
+    white.setColor(QPalette::Window, Qt::white);
+    setPalette(white);
+    setAutoFillBackground(true);
+
+    Label2 = new QLabel(this);
+    Label2->setObjectName(QStringLiteral("Label2"));
+    Label2->setWordWrap(true);
+    Label2->setFixedSize(404, 96);
+    Label2->setAlignment(Qt::AlignLeft | Qt::AlignTop);
+    QFont bold = Label2->font();
+    bold.setBold(true);
+    Label2->setFont(bold);
+    Label1 = new QLabel(this);
+    Label1->setObjectName(QStringLiteral("Label1"));
+    Edit1 = new QLineEdit(this);
+    Edit1->setObjectName(QStringLiteral("Edit1"));
+    Edit1->setValidator(new QRegularExpressionValidator(QRegularExpression(QStringLiteral("\\d*")), Edit1));
+    Button1 = new QPushButton(QStringLiteral("OK"), this);
+    Button1->setObjectName(QStringLiteral("Button1"));
+    Button2 = new QPushButton(this);
+    Button2->setObjectName(QStringLiteral("Button2"));
+
+    auto* column = new QVBoxLayout(this);
+    column->setContentsMargins(8, 8, 8, 10);
+    column->addWidget(Label2);
+    auto* row = new QHBoxLayout;
+    row->addWidget(Label1);
+    row->addWidget(Edit1, 1);
+    row->addSpacing(12);
+    row->addWidget(Button1);
+    row->addWidget(Button2);
+    column->addLayout(row);
+    setTabOrder(Edit1, Button1);
+    setTabOrder(Button1, Button2);
+
+    connect(Button1, &QPushButton::clicked, this, &TForm6::Button1Click);
+    connect(Button2, &QPushButton::clicked, this, &TForm6::Button2Click);
+}
+
+void TForm6::closeAndEnableMainWindow()
+{
+    Form1->setMainWindowEnabled(true);
+    hide();
+}
+
+void TForm6::Button1Click()
+{
+    if (Edit1->text().isEmpty())
+        return;
+    // A cell already written keeps its new text when a later step cannot read a number.
+    QTreeWidgetItem* row = Form1->ListView2->topLevelItem(editrow);
+    if (row) {
+        const QString price = row->text(1);
+        row->setText(3, Edit1->text());
+        const std::optional<double> unitPrice = readNumber(price, Form1->decsep);
+        const std::optional<double> newQuantity = readNumber(Edit1->text(), Form1->decsep);
+        if (unitPrice && newQuantity)
+            row->setText(4, generalNumberText(*unitPrice * *newQuantity, Form1->decsep));
+    }
+    closeAndEnableMainWindow();
+}
+
+void TForm6::Button2Click()
+{
+    closeAndEnableMainWindow();
+}
+
+void TForm6::keyPressEvent(QKeyEvent* event)
+{
+    const bool onCancel = focusWidget() == Button2;
+    if (event->key() == Qt::Key_Escape) {
+        if (!onCancel)
+            Button2->click();
+    } else if (event->key() == Qt::Key_Return || event->key() == Qt::Key_Enter) {
+        (onCancel ? Button2 : Button1)->click();
+    } else {
+        QWidget::keyPressEvent(event);
+    }
+}
+
+void TForm6::closeEvent(QCloseEvent* event)
+{
+    // Closed by the window's own close command: the main window must not stay disabled.
+    Form1->setMainWindowEnabled(true);
+    event->accept();
 }

@@ -1,9 +1,35 @@
 #pragma once
-#include <QDialog>
+#include <QWidget>
 
-// The change-quantity dialog: fixed size, no title-bar buttons.
-class TForm6 : public QDialog {
+class QLabel;
+class QLineEdit;
+class QPushButton;
+class TForm1;
+
+// The change-quantity dialog. The main window is disabled while it is open, so it acts as a modal
+// window; every way of closing it enables the main window again.
+class TForm6 : public QWidget {
     Q_OBJECT
 public:
-    explicit TForm6(QWidget* mainWindow);
+    explicit TForm6(TForm1* mainWindow);
+
+    QLabel* Label2 = nullptr; // the row's name
+    QLabel* Label1 = nullptr;
+    QLineEdit* Edit1 = nullptr; // the quantity: digits only
+    QPushButton* Button1 = nullptr;
+    QPushButton* Button2 = nullptr;
+
+    int editrow = 0; // the basket row being changed
+
+    void Button1Click();
+    void Button2Click();
+
+protected:
+    void keyPressEvent(QKeyEvent* event) override;
+    void closeEvent(QCloseEvent* event) override;
+
+private:
+    void closeAndEnableMainWindow();
+
+    TForm1* Form1;
 };

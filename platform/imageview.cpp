@@ -1,5 +1,7 @@
 #include "platform/imageview.h"
 
+#include "platform/httpget.h"
+
 #include <QPainter>
 
 ImageView::ImageView(QWidget* parent) : QWidget(parent)
@@ -11,6 +13,21 @@ bool ImageView::loadFromFile(const QString& path)
 {
     QImage loaded;
     if (!loaded.load(path))
+        return false;
+    setImage(loaded);
+    return true;
+}
+
+bool ImageView::loadFromUrl(const QString& address)
+{
+    QByteArray bytes;
+    try {
+        bytes = httpGet(address);
+    } catch (const HttpError&) {
+        return false;
+    }
+    QImage loaded;
+    if (!loaded.loadFromData(bytes))
         return false;
     setImage(loaded);
     return true;

@@ -11,6 +11,10 @@ public:
 
     // Loads a picture file (or a resource); on failure the view keeps the picture it had.
     bool loadFromFile(const QString& path);
+    // Fetches a picture from an http address, blocking until it has arrived or the fetch has failed;
+    // on failure (no connection, an error status, data that is no picture) the view keeps the
+    // picture it had.
+    bool loadFromUrl(const QString& address);
     void setImage(const QImage& image);
     QImage image() const { return m_image; }
 

@@ -1,0 +1,96 @@
+// The part photo panel: a click on a price row shows the part's photo from the supplier's main site
+// with its name and price beneath, and on Windows XP a notice that offers the photo in the browser.
+#include "app/tform1.h"
+
+#include "catalogue/pricelistmodel.h"
+#include "platform/imageview.h"
+#include "platform/shellopen.h"
+#include "platform/toggleswitch.h"
+
+#include <QItemSelectionModel>
+#include <QMouseEvent>
+#include <QPushButton>
+#include <QTableView>
+
+#include <exception>
+#include <functional>
+
+using namespace Qt::StringLiterals;
+
+namespace {
+
+const QString placeholderPicture = u"55645.jpg"_s;
+const QString windowsXp = u"5.1"_s;
+
+// A click of the left button anywhere in the list's area, on a row or below the last one. The
+// handler runs once the view has taken the click, so it sees the selection that the click left
+// (a click below the last row leaves none).
+class ClickHook : public QObject {
+public:
+    ClickHook(QWidget* area, std::function<void()> handler) : QObject(area), m_handler(std::move(handler))
+    {
+        area->installEventFilter(this);
+    }
+
+protected:
+    bool eventFilter(QObject* watched, QEvent* event) override
+    {
+        if (event->type() == QEvent::MouseButtonRelease && static_cast<QMouseEvent*>(event)->button() == Qt::LeftButton)
+            QMetaObject::invokeMethod(this, m_handler, Qt::QueuedConnection);
+        return QObject::eventFilter(watched, event);
+    }
+
+private:
+    std::function<void()> m_handler;
+};
+
+// The photo of a part: its article code as it stands, neither checked nor encoded; a row without
+// a code asks for "/image/data/.jpg" like any other.
+QString photoAddress(const QString& host, const QString& code)
+{
+    return u"http://" + host + u"/image/data/" + code + u".jpg";
+}
+
+int selectedRow(const QTableView* view)
+{
+    const QModelIndexList rows = view->selectionModel()->selectedRows();
+    return rows.isEmpty() ? -1 : rows.first().row();
+}
+
+} // namespace
+
+void TForm1::connectPhotos()
+{
+    new ClickHook(ListView1->viewport(), [this] { ListView1Click(); });
+    connect(Button16, &QPushButton::clicked, this, &TForm1::Button16Click);
+}
+
+void TForm1::ListView1Click()
+{
+    ImageEnView1->loadFromFile(filePath(placeholderPicture));
+    const int row = selectedRow(ListView1);
+    if (row < 0)
+        return;
+
+    if (ToggleSwitch1->isOn()) {
+        try {
+            const QString address = photoAddress(mainHost, priceListModel->itemText(row, PriceListModel::CodeColumn));
+            // A photo that does not come leaves the placeholder; the address is still the last one asked.
+            ImageEnView1->loadFromUrl(address);
+            Label37 = address;
+            if (winversionQuery() == windowsXp)
+                Panel31->show();
+        } catch (const std::exception&) {
+            // The photo is a nicety: its failure ends only this step.
+        }
+    }
+
+    Label62->setText(priceListModel->itemText(row, PriceListModel::NameColumn));
+    Label63->setText(priceListModel->itemText(row, PriceListModel::PriceColumn) + u' ' +
+                     priceListModel->itemText(row, PriceListModel::UnitColumn));
+}
+
+void TForm1::Button16Click()
+{
+    shellOpen(Label37);
+}

@@ -1,0 +1,19 @@
+#pragma once
+#include "orders/basketrow.h"
+
+#include <QList>
+#include <QString>
+
+#include <cstdint>
+
+// The basket's total quantity: the quantity cells read as whole numbers (a cell that is not one
+// counts 0). The sum is kept in 32 bits; past that range it stays at the nearest end of it rather
+// than wrapping round to a wrong number.
+std::int32_t totalQuantity(const QList<BasketRow>& rows);
+
+// The basket's total sum: each line total with its blanks removed and "." read as the decimal
+// separator (a cell that is not a number counts 0).
+double totalSum(const QList<BasketRow>& rows, const QString& decimalSeparator);
+
+// A money text made ready for reading: blanks removed and "." turned into the decimal separator.
+QString preparedMoneyText(QString text, const QString& decimalSeparator);

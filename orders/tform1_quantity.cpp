@@ -1,0 +1,41 @@
+// Changing a basket row's quantity in its dialog; the basket's own keys.
+#include "app/tform1.h"
+
+#include "orders/tform6.h"
+#include "platform/eventhooks.h"
+
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+
+void TForm1::c1Click()
+{
+    const QList<QTreeWidgetItem*> selected = ListView2->selectedItems();
+    if (selected.isEmpty())
+        return;
+    QTreeWidgetItem* row = selected.constFirst();
+    Form6->Label2->setText(row->text(0));
+    Form6->Edit1->setText(row->text(3));
+    Form6->Label1->setText(lang(141));
+    Form6->Button2->setText(lang(142));
+    Form6->editrow = ListView2->indexOfTopLevelItem(row);
+    setMainWindowEnabled(false);
+    Form6->move(geometry().center() - Form6->rect().center());
+    Form6->show();
+    Form6->raise();
+    Form6->activateWindow();
+    Form6->Edit1->setFocus();
+}
+
+void TForm1::ListView2DblClick()
+{
+    c1->trigger();
+}
+
+void TForm1::ListView2KeyDown(const QKeyEvent& key)
+{
+    if (key.key() == Qt::Key_Delete)
+        button3->trigger();
+    else if (isEnterKey(key))
+        c1->trigger();
+}

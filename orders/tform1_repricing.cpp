@@ -1,0 +1,28 @@
+// Repricing the basket from the catalogue rows on show, and finding a basket row in the catalogue.
+#include "app/tform1.h"
+
+#include "catalogue/pricelistmodel.h"
+#include "orders/repricing.h"
+
+void TForm1::Button11Click()
+{
+    const QList<BasketRow> repriced =
+        repricedBasket(priceListModel->columns, priceListModel->itemCount(), basketRows(), lang(6), decsep);
+    ListView2->clear();
+    for (const BasketRow& row : repriced)
+        appendBasketRow(row);
+}
+
+void TForm1::Button13Click()
+{
+    const QList<QTreeWidgetItem*> selected = ListView2->selectedItems();
+    // Without a selected basket row there is no name to look for: nothing happens.
+    if (selected.isEmpty())
+        return;
+    ComboBox5->setEditText(selected.constFirst()->text(0));
+    showPage(QStringLiteral("main"));
+    Label38 = QStringLiteral("main");
+    ComboBox5->show();
+    Button2->show();
+    Button2->click();
+}

@@ -1,0 +1,115 @@
+// The saved-orders page: the drafts or the sent orders listed from their index file, deleted after
+// a question, or reopened into the basket.
+#include "app/tform1.h"
+
+#include "app/splitline.h"
+#include "orders/orderfiles.h"
+#include "platform/eventhooks.h"
+#include "platform/prompts.h"
+
+#include <QFile>
+
+namespace {
+
+struct OrderList {
+    int mode;
+    QString folder;
+    QString indexFile;
+};
+
+const OrderList drafts{1, QStringLiteral("draft/"), QStringLiteral("draft/draft.list")};
+const OrderList sentOrders{2, QStringLiteral("send/"), QStringLiteral("send/send.list")};
+
+const OrderList& listOfMode(int mode)
+{
+    return mode == sentOrders.mode ? sentOrders : drafts;
+}
+
+int selectedRow(const QTreeWidget* view)
+{
+    const QList<QTreeWidgetItem*> selected = view->selectedItems();
+    return selected.isEmpty() ? -1 : view->indexOfTopLevelItem(selected.constFirst());
+}
+
+} // namespace
+
+void TForm1::connectSavedOrders()
+{
+    connect(Button5, &QPushButton::clicked, this, &TForm1::Button5Click);
+    connect(SpeedButton8, &QToolButton::clicked, this, &TForm1::SpeedButton8Click);
+    connect(SpeedButton9, &QToolButton::clicked, this, &TForm1::SpeedButton9Click);
+    connect(ListView3, &QTreeWidget::itemClicked, this, &TForm1::ListView3Click);
+    connect(Button12, &QPushButton::clicked, this, &TForm1::Button12Click);
+    onDoubleClick(ListView3->viewport(), [this] { ListView3DblClick(); });
+    connect(Button11, &QPushButton::clicked, this, &TForm1::Button11Click);
+    connect(Button13, &QPushButton::clicked, this, &TForm1::Button13Click);
+}
+
+// Shows the list of one index file: every line read afresh, split into its three fields.
+static void showOrderList(TForm1& form, const OrderList& list, TextLines& index)
+{
+    form.listmode = list.mode;
+    index.lines().clear();
+    form.ListView3->clear();
+    form.savedOrdersCurrentLine = -1;
+    index.loadFromFile(form.programFolder() + list.indexFile);
+    QList<QString> fields(3);
+    for (const QString& line : index.lines()) {
+        splitline(fields, QStringLiteral("|"), line);
+        form.ListView3->addTopLevelItem(new QTreeWidgetItem(QStringList(fields)));
+    }
+    form.Button11->show();
+}
+
+void TForm1::SpeedButton8Click()
+{
+    showOrderList(*this, drafts, ListBoxloadZ);
+}
+
+void TForm1::SpeedButton9Click()
+{
+    showOrderList(*this, sentOrders, ListBoxloadZ1);
+}
+
+void TForm1::ListView3Click()
+{
+    savedOrdersCurrentLine = selectedRow(ListView3);
+}
+
+void TForm1::Button12Click()
+{
+    const int row = selectedRow(ListView3);
+    if (row < 0 || !askQuestion(this, lang(113), lang(114)))
+        return;
+    const OrderList& list = listOfMode(listmode);
+    TextLines& index = listmode == sentOrders.mode ? ListBoxloadZ1 : ListBoxloadZ;
+    QFile::remove(filePath(list.folder + ListView3->topLevelItem(row)->text(2)));
+    delete ListView3->takeTopLevelItem(row);
+    const QString deletedLine = index.lines().value(row);
+    index.lines().removeAt(row);
+    // The file as it is now: orders saved since the list was read keep their lines.
+    TextLines indexNow;
+    indexNow.loadFromFile(filePath(list.indexFile));
+    if (removeIndexLine(indexNow, deletedLine, row))
+        indexNow.saveToFile(filePath(list.indexFile));
+    ListView3->clearSelection();
+    showNotice(this, lang(120));
+}
+
+void TForm1::ListView3DblClick()
+{
+    const int row = selectedRow(ListView3);
+    if (row < 0)
+        return;
+    if (ListView2->topLevelItemCount() > 0 && !askQuestion(this, lang(121), lang(122)))
+        return;
+    ListView2->clear();
+    basketchanged = 1;
+    ListBoxpreloadZ.loadFromFile(filePath(listOfMode(listmode).folder + ListView3->topLevelItem(row)->text(2)));
+    QList<QString> fields(6);
+    for (const QString& line : ListBoxpreloadZ.lines()) {
+        splitline(fields, QStringLiteral("|"), line);
+        appendBasketRow({fields.at(0), fields.at(1), lang(6), fields.at(3), fields.at(4)});
+    }
+    showPage(QStringLiteral("order"));
+}

@@ -1,0 +1,180 @@
+#include "platform/addresslist.h"
+
+namespace {
+
+// Walks a text and tells, for each character, whether it stands outside quotes, comments and
+// angle or square brackets, where a comma or "<" has its list meaning.
+class Scanner {
+public:
+    // Feeds one character; returns true when it stands at the top level.
+    bool topLevel(QChar c)
+    {
+        if (m_escaped) {
+            m_escaped = false;
+            return false;
+        }
+        if (m_quoted) {
+            if (c == u'\\')
+                m_escaped = true;
+            else if (c == u'"')
+                m_quoted = false;
+            return false;
+        }
+        if (m_commentDepth > 0) {
+            if (c == u'\\')
+                m_escaped = true;
+            else if (c == u'(')
+                ++m_commentDepth;
+            else if (c == u')')
+                --m_commentDepth;
+            return false;
+        }
+        if (m_closing != QChar()) {
+            if (c == m_closing)
+                m_closing = QChar();
+            return false;
+        }
+        if (c == u'"')
+            m_quoted = true;
+        else if (c == u'(')
+            m_commentDepth = 1;
+        else if (c == u'[')
+            m_closing = u']';
+        else
+            return true;
+        return false;
+    }
+
+    // After a top-level "<": the text up to ">" is an address.
+    void enterAngle() { m_closing = u'>'; }
+
+private:
+    bool m_escaped = false;
+    bool m_quoted = false;
+    int m_commentDepth = 0;
+    QChar m_closing;
+};
+
+QStringList splitEntries(const QString& text)
+{
+    QStringList entries;
+    Scanner scanner;
+    qsizetype start = 0;
+    for (qsizetype i = 0; i < text.size(); ++i) {
+        const QChar c = text.at(i);
+        if (!scanner.topLevel(c))
+            continue;
+        if (c == u'<')
+            scanner.enterAngle();
+        else if (c == u',') {
+            entries.append(text.mid(start, i - start));
+            start = i + 1;
+        }
+    }
+    entries.append(text.mid(start));
+    return entries;
+}
+
+// A display name as the reader sees it: quotes and escapes removed, comments dropped.
+QString readPhrase(const QString& phrase)
+{
+    QString name;
+    bool quoted = false;
+    bool escaped = false;
+    int commentDepth = 0;
+    for (const QChar c : phrase) {
+        if (escaped) {
+            if (commentDepth == 0)
+                name.append(c);
+            escaped = false;
+        } else if (c == u'\\' && (quoted || commentDepth > 0)) {
+            escaped = true;
+        } else if (quoted) {
+            if (c == u'"')
+                quoted = false;
+            else
+                name.append(c);
+        } else if (commentDepth > 0) {
+            if (c == u'(')
+                ++commentDepth;
+            else if (c == u')')
+                --commentDepth;
+        } else if (c == u'"') {
+            quoted = true;
+        } else if (c == u'(') {
+            commentDepth = 1;
+        } else {
+            name.append(c);
+        }
+    }
+    return name.simplified();
+}
+
+// An address without its comments: "a@x (office)" is "a@x". Quoted local parts keep their quotes.
+QString withoutComments(const QString& text)
+{
+    QString address;
+    bool quoted = false;
+    bool escaped = false;
+    int commentDepth = 0;
+    for (const QChar c : text) {
+        if (escaped) {
+            if (commentDepth == 0)
+                address.append(c);
+            escaped = false;
+        } else if (commentDepth > 0) {
+            if (c == u'\\')
+                escaped = true;
+            else
+                commentDepth += c == u'(' ? 1 : c == u')' ? -1 : 0;
+        } else if (!quoted && c == u'(') {
+            commentDepth = 1;
+        } else {
+            if (c == u'\\' && quoted)
+                escaped = true;
+            else if (c == u'"')
+                quoted = !quoted;
+            address.append(c);
+        }
+    }
+    return address.trimmed();
+}
+
+MailboxEntry readEntry(const QString& text)
+{
+    MailboxEntry entry;
+    entry.text = text.trimmed();
+    Scanner scanner;
+    for (qsizetype i = 0; i < entry.text.size(); ++i) {
+        if (!scanner.topLevel(entry.text.at(i)) || entry.text.at(i) != u'<')
+            continue;
+        const qsizetype close = entry.text.indexOf(u'>', i + 1);
+        const qsizetype end = close < 0 ? entry.text.size() : close;
+        entry.name = readPhrase(entry.text.left(i));
+        entry.address = entry.text.mid(i + 1, end - i - 1).trimmed();
+        return entry;
+    }
+    entry.address = withoutComments(entry.text);
+    return entry;
+}
+
+} // namespace
+
+QList<MailboxEntry> parseAddressList(const QString& text)
+{
+    QList<MailboxEntry> entries;
+    for (const QString& part : splitEntries(text)) {
+        MailboxEntry entry = readEntry(part);
+        if (!entry.address.isEmpty())
+            entries.append(std::move(entry));
+    }
+    return entries;
+}
+
+QStringList addressesOf(const QString& addressList)
+{
+    QStringList addresses;
+    for (const MailboxEntry& entry : parseAddressList(addressList))
+        addresses.append(entry.address);
+    return addresses;
+}

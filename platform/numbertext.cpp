@@ -1,0 +1,45 @@
+#include "platform/numbertext.h"
+
+#include <QRegularExpression>
+
+#include <cmath>
+
+QString generalNumberText(double value, const QString& decimalSeparator)
+{
+    if (value == 0.0)
+        value = 0.0; // no "-0"
+    // "g" with 15 digits drops trailing zeros and turns to an exponent only for very large or very
+    // small magnitudes, as the system's general format does.
+    QString text = QString::number(value, 'g', 15);
+    text.replace(u'.', decimalSeparator);
+    return text;
+}
+
+std::optional<double> readNumber(const QString& text, const QString& decimalSeparator)
+{
+    const QString separator = QRegularExpression::escape(decimalSeparator);
+    const QRegularExpression pattern(QStringLiteral("^\\s*([+-]?(?:\\d+(?:%1\\d*)?|%1\\d+)(?:[eE][+-]?\\d+)?)\\s*$")
+                                         .arg(separator));
+    const QRegularExpressionMatch match = pattern.match(text);
+    if (!match.hasMatch())
+        return std::nullopt;
+    QString number = match.captured(1);
+    number.replace(decimalSeparator, QStringLiteral("."));
+    bool ok = false;
+    const double value = number.toDouble(&ok);
+    if (!ok || !std::isfinite(value))
+        return std::nullopt;
+    return value;
+}
+
+std::optional<int> readWholeNumber(const QString& text)
+{
+    static const QRegularExpression pattern(QStringLiteral("^\\s*[+-]?\\d+\\s*$"));
+    if (!pattern.match(text).hasMatch())
+        return std::nullopt;
+    bool ok = false;
+    const int value = text.trimmed().toInt(&ok, 10);
+    if (!ok)
+        return std::nullopt;
+    return value;
+}

@@ -1,0 +1,18 @@
+#pragma once
+#include <QString>
+
+#include <optional>
+
+// Numbers as the program writes and reads them, in the system's number format: a decimal separator
+// of the system's choosing and no digit grouping.
+
+// The general text of a number, the one form of every computed money total: at most 15 significant
+// digits, no grouping, no trailing zeros, no separator for a whole value, "-" when negative.
+QString generalNumberText(double value, const QString& decimalSeparator);
+
+// A decimal number with an optional sign, digits, the decimal separator and an exponent; blanks
+// around it are allowed, anywhere else they make the text unreadable.
+std::optional<double> readNumber(const QString& text, const QString& decimalSeparator);
+
+// A whole decimal number with an optional sign, within 32 bits ("007" reads 7).
+std::optional<int> readWholeNumber(const QString& text);

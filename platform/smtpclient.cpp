@@ -1,0 +1,150 @@
+#include "platform/smtpclient.h"
+
+#include "platform/addresslist.h"
+
+#include <curl/curl.h>
+
+#include <cstring>
+#include <memory>
+
+namespace {
+
+// The message as the transport pulls it; the offset tells how much of it was handed over.
+struct Upload {
+    QByteArrayView bytes;
+    qsizetype offset = 0;
+};
+
+size_t readMessage(char* buffer, size_t size, size_t count, void* userData)
+{
+    auto* upload = static_cast<Upload*>(userData);
+    const qsizetype chunk = qMin(qsizetype(size * count), upload->bytes.size() - upload->offset);
+    if (chunk > 0)
+        std::memcpy(buffer, upload->bytes.data() + upload->offset, size_t(chunk));
+    upload->offset += chunk;
+    return size_t(chunk);
+}
+
+// The transport writes what an SMTP command brings back here; the mail has nothing to download.
+size_t discard(char*, size_t size, size_t count, void*)
+{
+    return size * count;
+}
+
+struct HandleDeleter {
+    void operator()(CURL* handle) const { curl_easy_cleanup(handle); }
+};
+struct ListDeleter {
+    void operator()(curl_slist* list) const { curl_slist_free_all(list); }
+};
+
+bool initialiseTransport()
+{
+    static const CURLcode initialised = curl_global_init(CURL_GLOBAL_DEFAULT);
+    return initialised == CURLE_OK;
+}
+
+QByteArray serverAddress(const QString& host, int port)
+{
+    // A numeric IPv6 address needs brackets in the address.
+    const QString name = host.contains(u':') ? u'[' + host + u']' : host;
+    return QStringLiteral("smtp://%1:%2").arg(name).arg(port).toUtf8();
+}
+
+QByteArray angled(const QString& address)
+{
+    return '<' + address.toUtf8() + '>';
+}
+
+SmtpResult failedBeforeConnecting(const QString& error)
+{
+    SmtpResult result;
+    result.curlCode = CURLE_FAILED_INIT;
+    result.error = error;
+    return result;
+}
+
+} // namespace
+
+SmtpResult submitMail(const SmtpSubmission& submission)
+{
+    const QStringList addresses = addressesOf(submission.recipients);
+    // Without a recipient the transport would not send a mail at all but a bare command, and call that
+    // a success; a server would refuse the mail anyway.
+    if (addresses.isEmpty())
+        return failedBeforeConnecting(QStringLiteral("No recipient address"));
+    if (!initialiseTransport())
+        return failedBeforeConnecting(QStringLiteral("The mail transport could not be initialised"));
+
+    const std::unique_ptr<CURL, HandleDeleter> handle(curl_easy_init());
+    if (!handle)
+        return failedBeforeConnecting(QStringLiteral("The mail transport could not be initialised"));
+    CURL* const curl = handle.get();
+
+    std::unique_ptr<curl_slist, ListDeleter> recipients;
+    for (const QString& address : addresses) {
+        curl_slist* const head = curl_slist_append(recipients.get(), angled(address).constData());
+        if (!head)
+            return failedBeforeConnecting(QStringLiteral("Out of memory"));
+        if (!recipients)
+            recipients.reset(head);
+    }
+
+    // The transport copies every text option, so these may die before the transfer.
+    const QByteArray url = serverAddress(submission.host, submission.port);
+    const QByteArray user = submission.user.toUtf8();
+    const QByteArray password = submission.password.toUtf8();
+    const QByteArray from = angled(submission.from);
+    const QByteArray caFile = submission.caFile.toLocal8Bit();
+    Upload upload{submission.message};
+    char errorText[CURL_ERROR_SIZE] = {};
+
+    curl_easy_setopt(curl, CURLOPT_URL, url.constData());
+    curl_easy_setopt(curl, CURLOPT_PROTOCOLS_STR, "smtp");
+    curl_easy_setopt(curl, CURLOPT_NOSIGNAL, 1L);
+    curl_easy_setopt(curl, CURLOPT_ERRORBUFFER, errorText);
+    // The login never travels in clear: STARTTLS is required, with a verified certificate.
+    curl_easy_setopt(curl, CURLOPT_USE_SSL, long(CURLUSESSL_ALL));
+    curl_easy_setopt(curl, CURLOPT_SSLVERSION, long(CURL_SSLVERSION_TLSv1_2));
+    curl_easy_setopt(curl, CURLOPT_SSL_VERIFYPEER, 1L);
+    curl_easy_setopt(curl, CURLOPT_SSL_VERIFYHOST, 2L);
+    if (!caFile.isEmpty())
+        curl_easy_setopt(curl, CURLOPT_CAINFO, caFile.constData());
+    curl_easy_setopt(curl, CURLOPT_LOGIN_OPTIONS, "AUTH=LOGIN");
+    curl_easy_setopt(curl, CURLOPT_USERNAME, user.constData());
+    curl_easy_setopt(curl, CURLOPT_PASSWORD, password.constData());
+    curl_easy_setopt(curl, CURLOPT_MAIL_FROM, from.constData());
+    curl_easy_setopt(curl, CURLOPT_MAIL_RCPT, recipients.get());
+    curl_easy_setopt(curl, CURLOPT_UPLOAD, 1L);
+    curl_easy_setopt(curl, CURLOPT_INFILESIZE_LARGE, curl_off_t(submission.message.size()));
+    curl_easy_setopt(curl, CURLOPT_READFUNCTION, readMessage);
+    curl_easy_setopt(curl, CURLOPT_READDATA, &upload);
+    curl_easy_setopt(curl, CURLOPT_WRITEFUNCTION, discard);
+    // The connect time-out covers everything up to the mail transaction: TCP, greeting, EHLO, TLS and
+    // login. After that, each reply and the upload may each stand still for the stall time-out.
+    curl_easy_setopt(curl, CURLOPT_CONNECTTIMEOUT, long(submission.connectTimeout.count()));
+    curl_easy_setopt(curl, CURLOPT_SERVER_RESPONSE_TIMEOUT, long(submission.stallTimeout.count()));
+    curl_easy_setopt(curl, CURLOPT_LOW_SPEED_LIMIT, 1L);
+    curl_easy_setopt(curl, CURLOPT_LOW_SPEED_TIME, long(submission.stallTimeout.count()));
+    // Closed at the end of the transfer (after QUIT when all went well), not kept for a next mail.
+    curl_easy_setopt(curl, CURLOPT_FORBID_REUSE, 1L);
+
+    const CURLcode code = curl_easy_perform(curl);
+    long replyCode = 0;
+    curl_easy_getinfo(curl, CURLINFO_RESPONSE_CODE, &replyCode);
+
+    SmtpResult result;
+    result.curlCode = int(code);
+    result.replyCode = int(replyCode);
+    if (code == CURLE_OK) {
+        result.outcome = SmtpOutcome::Sent;
+        return result;
+    }
+    result.error = QString::fromUtf8(errorText[0] != '\0' ? errorText : curl_easy_strerror(code));
+    // Still at the answer to DATA with the whole message handed over: the failure came while the end
+    // of the message was on its way or its answer awaited, so the server may have taken the mail.
+    // A refusal of the message is a reply code of its own and stays a plain failure.
+    const bool awaitingAnswerToMessage = upload.offset == upload.bytes.size() && replyCode == 354;
+    result.outcome = awaitingAnswerToMessage ? SmtpOutcome::AcceptanceUnknown : SmtpOutcome::FailedBeforeAcceptance;
+    return result;
+}

@@ -1,0 +1,43 @@
+#pragma once
+#include <QByteArray>
+#include <QString>
+
+#include <chrono>
+
+// One mail to submit: where, as whom, to whom, and the message itself.
+struct SmtpSubmission {
+    QString host;
+    int port = 587;
+    QString user;
+    QString password;
+    QString from;       // the envelope sender
+    QString recipients; // an address list as written: "a@x, Name <b@y>"; one RCPT TO per address
+    QByteArray message; // the whole message, CR LF line ends, ending with CR LF
+    QString caFile;     // certificates to trust for the server; empty: the system's store
+    // A server that does not get through greeting, TLS and login in this time fails the attempt...
+    std::chrono::seconds connectTimeout{15};
+    // ...and so does one that then leaves a reply or the upload standing still this long.
+    std::chrono::seconds stallTimeout{30};
+};
+
+enum class SmtpOutcome {
+    Sent,                   // the server took the message: it answered 250 to its end
+    FailedBeforeAcceptance, // the server did not take it: sending it again cannot make a second copy
+    AcceptanceUnknown,      // the whole message went out but no answer to its end came back: the server
+                            // may have taken it
+};
+
+struct SmtpResult {
+    SmtpOutcome outcome = SmtpOutcome::FailedBeforeAcceptance;
+    int curlCode = 0;  // the transport's error code, 0 when sent
+    int replyCode = 0; // the server's last reply code, 0 when it never answered
+    QString error;     // what went wrong, in the transport's words; for a log, not for the user
+};
+
+// Submits one mail on a connection of its own and closes it before returning, whatever happens.
+// The conversation: EHLO (HELO once encrypted, when EHLO is refused), STARTTLS (TLS 1.2 or newer, the
+// server's certificate verified; a server that offers no STARTTLS fails the attempt before anything
+// of the login is sent), AUTH LOGIN when the server lists it, MAIL FROM, one RCPT TO per address
+// (a refused one fails the attempt), DATA, the message, QUIT. An address list without any address
+// fails the attempt without connecting. Blocks until done or timed out.
+SmtpResult submitMail(const SmtpSubmission& submission);

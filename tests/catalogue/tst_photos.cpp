@@ -1,0 +1,226 @@
+#include "app/tform1.h"
+#include "catalogue/pricelistmodel.h"
+#include "httptestserver.h"
+#include "platform/shellopen.h"
+#include "platform/toggleswitch.h"
+#include "programfolder.h"
+
+#include <QBuffer>
+#include <QFile>
+#include <QImage>
+#include <QItemSelectionModel>
+#include <QTest>
+
+#include <memory>
+#include <stdexcept>
+
+using namespace Qt::StringLiterals;
+
+namespace {
+
+QByteArray priceFixture()
+{
+    QFile file(QStringLiteral(ORDER_TEST_DATA "/price-edgecases.txt"));
+    return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
+}
+
+// A photo that no placeholder could be mistaken for.
+const QSize photoSize(40, 30);
+QByteArray photoJpeg()
+{
+    QImage photo(photoSize, QImage::Format_RGB32);
+    photo.fill(Qt::blue);
+    QByteArray bytes;
+    QBuffer buffer(&bytes);
+    buffer.open(QIODevice::WriteOnly);
+    photo.save(&buffer, "JPG");
+    return bytes;
+}
+
+// Rows of the fixture's catalogue.
+constexpr int headingRow = 1;
+constexpr int filterRow = 2; // code 740-1012040
+constexpr int gasketRow = 3; // code A-1
+
+} // namespace
+
+class TestPhotos : public QObject {
+    Q_OBJECT
+private:
+    std::unique_ptr<ProgramFolder> folder;
+    std::unique_ptr<HttpTestServer> server;
+    std::unique_ptr<TForm1> form;
+    QSize placeholderSize;
+
+    void clickRow(int row)
+    {
+        form->ListView1->selectRow(row);
+        form->ListView1Click();
+    }
+    QSize shownSize() const { return form->ImageEnView1->image().size(); }
+
+private slots:
+    void init()
+    {
+        folder = std::make_unique<ProgramFolder>();
+        folder->write(u"pricenew.txt"_s, priceFixture());
+        server = std::make_unique<HttpTestServer>();
+        form = std::make_unique<TForm1>(folder->path());
+        form->decsep = u","_s;
+        form->mainHost = server->host();
+        form->winversionQuery = [] { return QString(); };
+        form->loadprice();
+        form->ToggleSwitch1->setOn(true);
+        placeholderSize = QImage(folder->filePath(u"55645.jpg"_s)).size();
+        QVERIFY(!placeholderSize.isEmpty());
+        QVERIFY(placeholderSize != photoSize);
+        form->ImageEnView1->setImage(QImage(5, 5, QImage::Format_RGB32)); // what the view showed before
+    }
+    void cleanup()
+    {
+        form.reset();
+        server.reset();
+        folder.reset();
+    }
+
+    void clickedRowShowsItsPhotoNameAndPrice_data()
+    {
+        QTest::addColumn<int>("row");
+        QTest::addColumn<QString>("path");
+        QTest::addColumn<QByteArray>("served"); // empty: not found
+        QTest::addColumn<bool>("photoShown");
+        QTest::addColumn<QString>("name");
+        QTest::addColumn<QString>("price");
+
+        QTest::newRow("part with its photo") << filterRow << u"/image/data/740-1012040.jpg"_s << photoJpeg() << true
+                                             << u"Фильтр масляный КАМАЗ"_s << u"1234,50 "_s;
+        QTest::newRow("part without a photo") << filterRow << u"/image/data/740-1012040.jpg"_s << QByteArray() << false
+                                              << u"Фильтр масляный КАМАЗ"_s << u"1234,50 "_s;
+        QTest::newRow("photo that is no picture")
+            << gasketRow << u"/image/data/A-1.jpg"_s << QByteArray("<html>no photo</html>") << false
+            << u"Прокладка ГБЦ"_s << u"0,01 "_s;
+        QTest::newRow("heading") << headingRow << u"/image/data/.jpg"_s << QByteArray() << false << u"ДВИГАТЕЛЬ"_s
+                                 << QString();
+    }
+    void clickedRowShowsItsPhotoNameAndPrice()
+    {
+        QFETCH(int, row);
+        QFETCH(QString, path);
+        QFETCH(QByteArray, served);
+        QFETCH(bool, photoShown);
+        QFETCH(QString, name);
+        QFETCH(QString, price);
+        if (!served.isEmpty())
+            server->serve(path, served);
+        // A row with a price carries the currency word; a heading carries neither.
+        const QString priceText = price.isEmpty() ? u" "_s : price + form->lang(6);
+
+        clickRow(row);
+
+        QCOMPARE(server->requests(), QStringList{path});
+        QCOMPARE(shownSize(), photoShown ? photoSize : placeholderSize);
+        QCOMPARE(form->Label37, server->address(path));
+        QCOMPARE(form->Label62->text(), name);
+        QCOMPARE(form->Label63->text(), priceText);
+        QVERIFY(form->Panel31->isHidden());
+    }
+
+    void switchOffAsksForNoPhoto()
+    {
+        form->ToggleSwitch1->setOn(false);
+        form->Label37 = u"http://earlier/image/data/X.jpg"_s;
+
+        clickRow(filterRow);
+
+        QVERIFY(server->requests().isEmpty());
+        QCOMPARE(shownSize(), placeholderSize);
+        QCOMPARE(form->Label37, u"http://earlier/image/data/X.jpg"_s);
+        QCOMPARE(form->Label62->text(), u"Фильтр масляный КАМАЗ"_s);
+    }
+
+    void clickWithoutASelectedRowShowsOnlyThePlaceholder()
+    {
+        clickRow(filterRow);
+        form->ListView1->selectionModel()->clearSelection();
+
+        form->ListView1Click();
+
+        QCOMPARE(server->requests().size(), 1);
+        QCOMPARE(shownSize(), placeholderSize);
+        QCOMPARE(form->Label62->text(), u"Фильтр масляный КАМАЗ"_s);
+    }
+
+    void noticeOnWindowsXp_data()
+    {
+        QTest::addColumn<QString>("version");
+        QTest::addColumn<bool>("noticeShown");
+        QTest::newRow("Windows XP") << u"5.1"_s << true;
+        QTest::newRow("Windows 7") << u"6.1"_s << false;
+        QTest::newRow("no version") << QString() << false;
+    }
+    void noticeOnWindowsXp()
+    {
+        QFETCH(QString, version);
+        QFETCH(bool, noticeShown);
+        form->winversionQuery = [version] { return version; };
+
+        clickRow(filterRow);
+        QCOMPARE(form->Panel31->isHidden(), !noticeShown);
+
+        // Once up, the notice stays, also with photos switched off.
+        form->ToggleSwitch1->setOn(false);
+        clickRow(headingRow);
+        QCOMPARE(form->Panel31->isHidden(), !noticeShown);
+    }
+
+    void noticeButtonOpensTheLastPhotoAddress()
+    {
+        form->winversionQuery = [] { return u"5.1"_s; };
+        clickRow(gasketRow);
+        RecordedShellOpens shell;
+
+        form->Button16->click();
+
+        QCOMPARE(shell.calls.size(), 1);
+        QCOMPARE(shell.calls[0].file, server->address(u"/image/data/A-1.jpg"_s));
+        QVERIFY(shell.calls[0].parameters.isEmpty());
+        QVERIFY(shell.calls[0].workingFolder.isEmpty());
+    }
+
+    void failingVersionQueryEndsOnlyThePhotoStep()
+    {
+        form->winversionQuery = []() -> QString { throw std::runtime_error("registry unreadable"); };
+
+        clickRow(filterRow);
+
+        QVERIFY(form->Panel31->isHidden());
+        QCOMPARE(form->Label62->text(), u"Фильтр масляный КАМАЗ"_s);
+        QCOMPARE(form->Label63->text(), u"1234,50 "_s + form->lang(6));
+    }
+
+    void mouseClicksInTheListRunTheHandler()
+    {
+        server->serve(u"/image/data/740-1012040.jpg"_s, photoJpeg());
+        form->show();
+        form->showPage(u"main"_s);
+        QVERIFY(QTest::qWaitForWindowExposed(form.get()));
+        QWidget* area = form->ListView1->viewport();
+        const QRect cell = form->ListView1->visualRect(form->ListView1->model()->index(filterRow, 0));
+
+        QTest::mouseClick(area, Qt::LeftButton, {}, cell.center());
+        QTRY_COMPARE(shownSize(), photoSize);
+        QCOMPARE(server->requests(), QStringList{u"/image/data/740-1012040.jpg"_s});
+        QCOMPARE(form->Label62->text(), u"Фильтр масляный КАМАЗ"_s);
+
+        // Below the last row the click selects nothing: only the placeholder comes.
+        const QPoint belowTheRows(cell.center().x(), area->height() - 5);
+        QVERIFY(!form->ListView1->indexAt(belowTheRows).isValid());
+        QTest::mouseClick(area, Qt::LeftButton, {}, belowTheRows);
+        QTRY_COMPARE(shownSize(), placeholderSize);
+        QCOMPARE(server->requests().size(), 1);
+        QCOMPARE(form->Label62->text(), u"Фильтр масляный КАМАЗ"_s);
+    }
+};
+
+QTEST_MAIN(TestPhotos)
+#include "tst_photos.moc"

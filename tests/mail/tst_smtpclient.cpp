@@ -1,0 +1,300 @@
+#include "mail/mailmessage.h"
+#include "platform/clock.h"
+#include "platform/smtpclient.h"
+#include "smtptestserver.h"
+
+#include <QTest>
+#include <QTimeZone>
+
+using namespace Qt::StringLiterals;
+using namespace std::chrono_literals;
+
+Q_DECLARE_METATYPE(SmtpTestServer::Options)
+
+namespace {
+
+const QString mailbox = u"orders1@example.com"_s;
+// Punctuation of every kind, as the second mailbox's password has.
+const QString password = u"Pa55:w0rd!\"#$%&'()*+,-./;<=>?@[\\]^_`{|}~"_s;
+
+SmtpTestServer::Options serverOptions()
+{
+    SmtpTestServer::Options options;
+    options.user = mailbox;
+    options.password = password;
+    return options;
+}
+
+SmtpSubmission submissionTo(const SmtpTestServer& server, const QByteArray& message)
+{
+    SmtpSubmission submission;
+    submission.host = u"127.0.0.1"_s;
+    submission.port = server.port();
+    submission.user = mailbox;
+    submission.password = password;
+    submission.from = mailbox;
+    submission.recipients = u"manager@example.com"_s;
+    submission.message = message;
+    submission.caFile = SmtpTestServer::caFile();
+    // Short enough that a fault here does not keep the run waiting for long.
+    submission.connectTimeout = 10s;
+    submission.stallTimeout = 10s;
+    return submission;
+}
+
+const QByteArray plainMessage = "Subject: test\r\n\r\nHello\r\n";
+
+QByteArray orderMessage()
+{
+    setFixedDateTimeForTesting(QDateTime(QDate(2024, 3, 5), QTime(9, 7, 3), QTimeZone(3 * 3600)));
+    const QByteArray bytes = composeMailMessage(orderMail(mailbox, u"Менеджер <manager@example.com>"_s, u"Заказ"_s,
+                                                          u"ООО Ромашка"_s, u"Контактное лицо:"_s, u"Иванов"_s,
+                                                          {u"Заказ №5"_s, u"."_s, u"Фильтр | 2 | 1500"_s}));
+    setFixedDateTimeForTesting(QDateTime());
+    return bytes;
+}
+
+// Nothing but the greeting and the switch to TLS may travel in clear.
+QByteArray firstCommandInClearAfterGreeting(const SmtpTestServer& server)
+{
+    for (const SmtpTestServer::Command& command : server.commands()) {
+        const QByteArray verb = command.line.split(' ').value(0).toUpper();
+        if (!command.encrypted && verb != "EHLO" && verb != "HELO" && verb != "STARTTLS")
+            return command.line;
+    }
+    return {};
+}
+
+} // namespace
+
+class TestSmtpClient : public QObject {
+    Q_OBJECT
+private slots:
+    void initTestCase()
+    {
+        const SmtpTestServer server(serverOptions());
+        QVERIFY2(server.problem().isEmpty(), qPrintable(server.problem()));
+    }
+
+    // The whole message arrives as it was given, after a login under TLS, and the connection is closed.
+    void sendsOverTlsAfterLogin_data()
+    {
+        QTest::addColumn<QByteArray>("message");
+        QTest::addColumn<QString>("recipients");
+        QTest::addColumn<QByteArrayList>("recipientCommands");
+        QTest::newRow("composed order mail")
+            << orderMessage() << u"Менеджер <manager@example.com>"_s << QByteArrayList{"RCPT TO:<manager@example.com>"};
+        QTest::newRow("lines of dots, several recipients")
+            << QByteArray("Subject: dots\r\n\r\n.\r\n..\r\n.x\r\n\r\n.\r\nend\r\n")
+            << u"a@x.ru, Name <b@y.ru>, \"C, D\" <c@z.ru>"_s
+            << QByteArrayList{"RCPT TO:<a@x.ru>", "RCPT TO:<b@y.ru>", "RCPT TO:<c@z.ru>"};
+    }
+    void sendsOverTlsAfterLogin()
+    {
+        QFETCH(QByteArray, message);
+        QFETCH(QString, recipients);
+        QFETCH(QByteArrayList, recipientCommands);
+        const SmtpTestServer server(serverOptions());
+        SmtpSubmission submission = submissionTo(server, message);
+        submission.recipients = recipients;
+
+        const SmtpResult result = submitMail(submission);
+
+        QCOMPARE(result.outcome, SmtpOutcome::Sent);
+        QCOMPARE(result.replyCode, 250);
+        QCOMPARE(server.messages(), QByteArrayList{message});
+        const QList<SmtpTestServer::Login> logins = server.logins();
+        QCOMPARE(logins.size(), 1);
+        QCOMPARE(logins[0].user, mailbox);
+        QVERIFY(logins[0].accepted);
+        QVERIFY(logins[0].encrypted);
+        QCOMPARE(firstCommandInClearAfterGreeting(server), QByteArray());
+        QByteArrayList expectedVerbs{"EHLO", "STARTTLS", "EHLO", "AUTH", "MAIL"};
+        for (qsizetype i = 0; i < recipientCommands.size(); ++i)
+            expectedVerbs.append("RCPT");
+        expectedVerbs += QByteArrayList{"DATA", "QUIT"};
+        QCOMPARE(server.commandVerbs(), expectedVerbs);
+        QByteArrayList sentRecipients;
+        for (const SmtpTestServer::Command& command : server.commands()) {
+            if (command.line.startsWith("MAIL"))
+                QVERIFY2(command.line.startsWith(QByteArray("MAIL FROM:<" + mailbox.toLatin1() + '>')),
+                         command.line.constData());
+            if (command.line.startsWith("RCPT"))
+                sentRecipients.append(command.line);
+        }
+        QCOMPARE(sentRecipients, recipientCommands);
+        QCOMPARE(server.connectionsAccepted(), 1);
+        QTRY_COMPARE(server.connectionsClosed(), 1);
+    }
+
+    // A server that lists no LOGIN, or answers EHLO only with HELO once encrypted, gets no login.
+    void sendsWithoutLoginWhenNoneOffered_data()
+    {
+        QTest::addColumn<SmtpTestServer::Options>("options");
+        QTest::addColumn<QByteArrayList>("verbs");
+        SmtpTestServer::Options noAuth = serverOptions();
+        noAuth.offerAuthLogin = false;
+        QTest::newRow("no AUTH listed") << noAuth
+                                        << QByteArrayList{"EHLO", "STARTTLS", "EHLO", "MAIL", "RCPT", "DATA", "QUIT"};
+        SmtpTestServer::Options helo = serverOptions();
+        helo.ehloRefusal = SmtpTestServer::EhloRefusal::Encrypted;
+        QTest::newRow("EHLO refused once encrypted")
+            << helo << QByteArrayList{"EHLO", "STARTTLS", "EHLO", "HELO", "MAIL", "RCPT", "DATA", "QUIT"};
+    }
+    void sendsWithoutLoginWhenNoneOffered()
+    {
+        QFETCH(SmtpTestServer::Options, options);
+        QFETCH(QByteArrayList, verbs);
+        const SmtpTestServer server(options);
+
+        const SmtpResult result = submitMail(submissionTo(server, plainMessage));
+
+        QCOMPARE(result.outcome, SmtpOutcome::Sent);
+        QCOMPARE(server.commandVerbs(), verbs);
+        QCOMPARE(server.messages(), QByteArrayList{plainMessage});
+        QCOMPARE(firstCommandInClearAfterGreeting(server), QByteArray());
+        QTRY_COMPARE(server.connectionsClosed(), 1);
+    }
+
+    // Every way the server may not take the mail: nothing was accepted, nothing of the login went in
+    // clear, and the connection is closed.
+    void failsBeforeAcceptance_data()
+    {
+        QTest::addColumn<SmtpTestServer::Options>("options");
+        QTest::addColumn<QString>("recipients");
+        QTest::addColumn<int>("connectTimeout");
+        QTest::addColumn<int>("stallTimeout");
+        QTest::addColumn<QByteArrayList>("verbs");
+        QTest::addColumn<int>("messagesReceived");
+        const QString manager = u"manager@example.com"_s;
+        const QByteArrayList untilAuth{"EHLO", "STARTTLS", "EHLO", "AUTH"};
+        auto options = serverOptions();
+
+        options.offerStartTls = false;
+        QTest::newRow("no STARTTLS offered") << options << manager << 10 << 10 << QByteArrayList{"EHLO"} << 0;
+        options = serverOptions();
+        options.ehloRefusal = SmtpTestServer::EhloRefusal::InClear;
+        QTest::newRow("EHLO refused in clear") << options << manager << 10 << 10 << QByteArrayList{"EHLO"} << 0;
+        options = serverOptions();
+        options.password = u"another"_s;
+        QTest::newRow("login refused") << options << manager << 10 << 10 << untilAuth << 0;
+        options = serverOptions();
+        options.refusedRecipients = QStringList{manager};
+        QTest::newRow("recipient refused")
+            << options << manager << 10 << 10 << untilAuth + QByteArrayList{"MAIL", "RCPT", "QUIT"} << 0;
+        options = serverOptions();
+        options.refusedRecipients = QStringList{u"b@y.ru"_s};
+        QTest::newRow("second of three recipients refused")
+            << options << u"a@x.ru, b@y.ru, c@z.ru"_s << 10 << 10
+            << untilAuth + QByteArrayList{"MAIL", "RCPT", "RCPT", "QUIT"} << 0;
+        options = serverOptions();
+        options.refuseData = true;
+        QTest::newRow("DATA refused") << options << manager << 10 << 10
+                                      << untilAuth + QByteArrayList{"MAIL", "RCPT", "DATA", "QUIT"} << 0;
+        options = serverOptions();
+        options.refuseMessage = true;
+        QTest::newRow("message refused") << options << manager << 10 << 10
+                                         << untilAuth + QByteArrayList{"MAIL", "RCPT", "DATA", "QUIT"} << 1;
+        options = serverOptions();
+        options.certificate = SmtpTestServer::Certificate::FromUnknownAuthority;
+        QTest::newRow("certificate of an unknown authority")
+            << options << manager << 10 << 10 << QByteArrayList{"EHLO", "STARTTLS"} << 0;
+        options = serverOptions();
+        options.certificate = SmtpTestServer::Certificate::ForOtherHost;
+        QTest::newRow("certificate for another host")
+            << options << manager << 10 << 10 << QByteArrayList{"EHLO", "STARTTLS"} << 0;
+        // The stall time-out stays long where the connect time-out is the one that must end the wait,
+        // and the other way round.
+        options = serverOptions();
+        options.silence = SmtpTestServer::Silence::Greeting;
+        QTest::newRow("silent before the greeting") << options << manager << 1 << 30 << QByteArrayList() << 0;
+        options = serverOptions();
+        options.silence = SmtpTestServer::Silence::MailFrom;
+        QTest::newRow("silent after MAIL") << options << manager << 15 << 1 << untilAuth + QByteArrayList{"MAIL"} << 0;
+    }
+    void failsBeforeAcceptance()
+    {
+        QFETCH(SmtpTestServer::Options, options);
+        QFETCH(QString, recipients);
+        QFETCH(int, connectTimeout);
+        QFETCH(int, stallTimeout);
+        QFETCH(QByteArrayList, verbs);
+        QFETCH(int, messagesReceived);
+        const SmtpTestServer server(options);
+        SmtpSubmission submission = submissionTo(server, plainMessage);
+        submission.recipients = recipients;
+        submission.connectTimeout = std::chrono::seconds(connectTimeout);
+        submission.stallTimeout = std::chrono::seconds(stallTimeout);
+
+        const SmtpResult result = submitMail(submission);
+
+        QCOMPARE(result.outcome, SmtpOutcome::FailedBeforeAcceptance);
+        QVERIFY(result.curlCode != 0);
+        QVERIFY(!result.error.isEmpty());
+        QCOMPARE(server.commandVerbs(), verbs);
+        QCOMPARE(server.messages().size(), messagesReceived);
+        QCOMPARE(firstCommandInClearAfterGreeting(server), QByteArray());
+        QCOMPARE(server.connectionsAccepted(), 1);
+        QTRY_COMPARE(server.connectionsClosed(), 1);
+    }
+
+    // With no address there is no mail to send: the attempt fails without a connection.
+    void failsWithoutRecipients_data()
+    {
+        QTest::addColumn<QString>("recipients");
+        QTest::newRow("empty") << QString();
+        QTest::newRow("commas only") << u" , "_s;
+    }
+    void failsWithoutRecipients()
+    {
+        QFETCH(QString, recipients);
+        const SmtpTestServer server(serverOptions());
+        SmtpSubmission submission = submissionTo(server, plainMessage);
+        submission.recipients = recipients;
+
+        const SmtpResult result = submitMail(submission);
+
+        QCOMPARE(result.outcome, SmtpOutcome::FailedBeforeAcceptance);
+        QCOMPARE(server.connectionsAccepted(), 0);
+    }
+
+    // The whole message went out but the server never answered its end: it may hold the mail.
+    void silenceAfterTheMessageLeavesAcceptanceUnknown()
+    {
+        auto options = serverOptions();
+        options.silence = SmtpTestServer::Silence::EndOfMessage;
+        const SmtpTestServer server(options);
+        SmtpSubmission submission = submissionTo(server, plainMessage);
+        submission.stallTimeout = 1s;
+
+        const SmtpResult result = submitMail(submission);
+
+        QCOMPARE(result.outcome, SmtpOutcome::AcceptanceUnknown);
+        QCOMPARE(server.messages(), QByteArrayList{plainMessage});
+        QTRY_COMPARE(server.connectionsClosed(), 1);
+    }
+
+    // A refused login, then another mailbox: the second attempt connects anew and sends.
+    void eachAttemptHasItsOwnConnection()
+    {
+        const SmtpTestServer server(serverOptions());
+        SmtpSubmission first = submissionTo(server, plainMessage);
+        first.user = u"orders2@example.com"_s;
+
+        QCOMPARE(submitMail(first).outcome, SmtpOutcome::FailedBeforeAcceptance);
+        QTRY_COMPARE(server.connectionsClosed(), 1);
+        QCOMPARE(submitMail(submissionTo(server, plainMessage)).outcome, SmtpOutcome::Sent);
+
+        QCOMPARE(server.connectionsAccepted(), 2);
+        QTRY_COMPARE(server.connectionsClosed(), 2);
+        const QList<SmtpTestServer::Login> logins = server.logins();
+        QCOMPARE(logins.size(), 2);
+        QCOMPARE(logins[0].user, u"orders2@example.com"_s);
+        QVERIFY(!logins[0].accepted);
+        QVERIFY(logins[1].accepted);
+        QCOMPARE(server.messages(), QByteArrayList{plainMessage});
+    }
+};
+
+QTEST_GUILESS_MAIN(TestSmtpClient)
+#include "tst_smtpclient.moc"

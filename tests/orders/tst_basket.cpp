@@ -1,0 +1,374 @@
+#include "app/tform1.h"
+#include "catalogue/pricelistmodel.h"
+#include "orders/tform2.h"
+#include "orders/tform6.h"
+#include "platform/clock.h"
+#include "platform/prompts.h"
+#include "platform/savedialog.h"
+#include "programfolder.h"
+
+#include <QPlainTextEdit>
+#include <QSpinBox>
+#include <QStringDecoder>
+#include <QStringEncoder>
+#include <QTest>
+
+#include <memory>
+
+using namespace Qt::StringLiterals;
+
+namespace {
+struct Part {
+    QString name;
+    QString price;
+};
+} // namespace
+
+class TestBasket : public QObject {
+    Q_OBJECT
+private:
+    std::unique_ptr<ProgramFolder> folder;
+    std::unique_ptr<TForm1> form;
+
+    QString lang(int n) const { return form->lang(n); }
+    // Puts the parts into the catalogue as the view shows them.
+    void showCatalogue(const QList<Part>& parts)
+    {
+        PriceColumns& columns = form->priceListModel->columns;
+        columns.clear();
+        for (const Part& part : parts) {
+            columns.namelist.append(part.name);
+            columns.pricelist.append(part.price);
+            columns.unitlist.append(part.price.isEmpty() ? QString() : lang(6));
+            columns.codelist.append(QString());
+        }
+        form->priceListModel->setItemCount(int(parts.size()));
+    }
+    void selectCatalogueRow(int row) { form->ListView1->selectRow(row); }
+    void addToBasket(int row, const QString& quantity)
+    {
+        selectCatalogueRow(row);
+        form->ListView1DblClick();
+        QVERIFY(form->Form2->isVisible());
+        form->Form2->SpinEdit1->selectAll();
+        QTest::keyClicks(form->Form2->SpinEdit1, quantity);
+        form->Form2->Button1->click();
+    }
+    QStringList basketRow(int row) const
+    {
+        QStringList cells;
+        for (int column = 0; column < 5; ++column)
+            cells.append(form->ListView2->topLevelItem(row)->text(column));
+        return cells;
+    }
+    QStringList basketNames() const
+    {
+        QStringList names;
+        for (const BasketRow& row : form->basketRows())
+            names.append(row.name);
+        return names;
+    }
+
+private slots:
+    void init()
+    {
+        folder = std::make_unique<ProgramFolder>();
+        form = std::make_unique<TForm1>(folder->path());
+        form->decsep = u","_s;
+        form->Form2->decsep2 = u","_s;
+        showCatalogue({{u"Прайс-лист"_s, QString()},
+                       {u"Фильтры"_s, QString()},
+                       {u"Фильтр масляный"_s, u"1234,5"_s},
+                       {u"Фильтр топливный"_s, u"1 234,5"_s},
+                       {u"Шайба"_s, u"0,1"_s},
+                       {u"Двигатель в сборе"_s, u"0,015"_s},
+                       {u"Гайка"_s, u"10,01"_s},
+                       {u"Болт"_s, u"0.01"_s},
+                       {u"Втулка"_s, u"2,5"_s},
+                       {u"Кольцо"_s, u"2.5"_s}});
+    }
+    void cleanup()
+    {
+        form.reset();
+        folder.reset();
+    }
+
+    void addsARowWithItsTotal_data()
+    {
+        QTest::addColumn<int>("catalogueRow");
+        QTest::addColumn<QString>("typed");
+        QTest::addColumn<QStringList>("row");
+        QTest::newRow("price times quantity")
+            << 2 << u"2"_s << QStringList{u"Фильтр масляный"_s, u"1234,5"_s, u"руб."_s, u"2"_s, u"2469"_s};
+        QTest::newRow("price with a blank keeps it in its cell")
+            << 3 << u"2"_s << QStringList{u"Фильтр топливный"_s, u"1 234,5"_s, u"руб."_s, u"2"_s, u"2469"_s};
+        QTest::newRow("fraction") << 4 << u"3"_s << QStringList{u"Шайба"_s, u"0,1"_s, u"руб."_s, u"3"_s, u"0,3"_s};
+        QTest::newRow("leading zeros") << 2 << u"007"_s
+                                       << QStringList{u"Фильтр масляный"_s, u"1234,5"_s, u"руб."_s, u"7"_s, u"8641,5"_s};
+        QTest::newRow("zero") << 4 << u"0"_s << QStringList{u"Шайба"_s, u"0,1"_s, u"руб."_s, u"0"_s, u"0"_s};
+        QTest::newRow("negative") << 4 << u"-2"_s << QStringList{u"Шайба"_s, u"0,1"_s, u"руб."_s, u"-2"_s, u"-0,2"_s};
+        // "." is read as the decimal separator for the total; the price cell keeps it.
+        QTest::newRow("point in the price") << 9 << u"4"_s
+                                            << QStringList{u"Кольцо"_s, u"2.5"_s, u"руб."_s, u"4"_s, u"10"_s};
+    }
+    void addsARowWithItsTotal()
+    {
+        QFETCH(int, catalogueRow);
+        QFETCH(QString, typed);
+        QFETCH(QStringList, row);
+        addToBasket(catalogueRow, typed);
+        QVERIFY(!form->Form2->isVisible());
+        QCOMPARE(form->ListView2->topLevelItemCount(), 1);
+        QCOMPARE(basketRow(0), row);
+        QCOMPARE(form->basketchanged, 1);
+        QVERIFY(form->Button11->isHidden());
+    }
+
+    void dialogShowsThePartAndItsLiveTotal()
+    {
+        selectCatalogueRow(2);
+        form->SpeedButton10->click();
+        TForm2* dialog = form->Form2;
+        QCOMPARE(dialog->windowTitle(), lang(65));
+        QCOMPARE(dialog->Memo1->toPlainText(), u"Фильтр масляный"_s);
+        QCOMPARE(dialog->Label9->text(), u"1234,5"_s);
+        QCOMPARE(dialog->SpinEdit1->value(), 1);
+        dialog->SpinEdit1->setValue(2);
+        QCOMPARE(dialog->Label5->text(), u"2469 "_s + lang(6));
+        QVERIFY(dialog->Label3->isHidden());
+        // Two dialogs of the same part give two rows: nothing merges them.
+        dialog->Button1->click();
+        addToBasket(2, u"2"_s);
+        QCOMPARE(basketRow(0), basketRow(1));
+    }
+
+    void specialPriceShowsTheNotice_data()
+    {
+        QTest::addColumn<int>("catalogueRow");
+        QTest::addColumn<bool>("notice");
+        QTest::newRow("0,015") << 5 << true;
+        QTest::newRow("10,01") << 6 << false;
+        QTest::newRow("0.01") << 7 << false;
+    }
+    void specialPriceShowsTheNotice()
+    {
+        QFETCH(int, catalogueRow);
+        QFETCH(bool, notice);
+        selectCatalogueRow(catalogueRow);
+        form->ListView1DblClick();
+        QCOMPARE(form->Form2->Label3->isHidden(), !notice);
+    }
+
+    void headingsAndNoSelectionOpenNothing()
+    {
+        form->SpeedButton10->click();
+        QVERIFY(!form->Form2->isVisible());
+        selectCatalogueRow(1);
+        form->ListView1DblClick();
+        QVERIFY(!form->Form2->isVisible());
+    }
+
+    void okTakesTheRowSelectedWhenPressed()
+    {
+        selectCatalogueRow(2);
+        form->ListView1DblClick();
+        form->Form2->SpinEdit1->setValue(2);
+        selectCatalogueRow(4);
+        form->Form2->Button1->click();
+        QCOMPARE(basketRow(0), (QStringList{u"Шайба"_s, u"1234,5"_s, u"руб."_s, u"2"_s, u"2469"_s}));
+
+        // A heading selected meanwhile adds nothing, yet the basket counts as changed.
+        form->basketchanged = 0;
+        form->Button11->show();
+        form->ListView1DblClick();
+        selectCatalogueRow(1);
+        form->Form2->Button1->click();
+        QCOMPARE(form->ListView2->topLevelItemCount(), 1);
+        QCOMPARE(form->basketchanged, 1);
+        QVERIFY(form->Button11->isHidden());
+    }
+
+    void enterAndEscapeInTheDialog()
+    {
+        selectCatalogueRow(4);
+        form->ListView1DblClick();
+        QTest::keyClick(form->Form2->SpinEdit1, Qt::Key_Return);
+        QCOMPARE(form->ListView2->topLevelItemCount(), 1);
+        form->ListView1DblClick();
+        QTest::keyClick(form->Form2->Memo1, Qt::Key_Escape);
+        QVERIFY(!form->Form2->isVisible());
+        form->ListView1DblClick();
+        form->Form2->Button2->setFocus();
+        QTest::keyClick(form->Form2->Button2, Qt::Key_Return);
+        QVERIFY(!form->Form2->isVisible());
+        QCOMPARE(form->ListView2->topLevelItemCount(), 1);
+    }
+
+    void removesAndClearsRows()
+    {
+        addToBasket(2, u"1"_s);
+        addToBasket(4, u"1"_s);
+        form->basketchanged = 0;
+        form->Button3Click(); // nothing selected: nothing removed, still a change
+        QCOMPARE(form->ListView2->topLevelItemCount(), 2);
+        QCOMPARE(form->basketchanged, 1);
+        form->ListView2->setCurrentItem(form->ListView2->topLevelItem(0));
+        QTest::keyClick(form->ListView2, Qt::Key_Delete);
+        QCOMPARE(basketNames(), QStringList{u"Шайба"_s});
+
+        ScriptedPrompts prompts;
+        prompts.answerNext(false);
+        form->basketchanged = 0;
+        form->button4->trigger();
+        QCOMPARE(form->ListView2->topLevelItemCount(), 1);
+        QCOMPARE(form->basketchanged, 0);
+        prompts.answerNext(true);
+        form->button4->trigger();
+        QCOMPARE(form->ListView2->topLevelItemCount(), 0);
+        QCOMPARE(form->basketchanged, 1);
+        QCOMPARE(prompts.shown.at(0).text, lang(115));
+        QCOMPARE(prompts.shown.at(0).caption, lang(116));
+    }
+
+    void nameOrderHoldsForLaterRows()
+    {
+        addToBasket(4, u"1"_s); // Шайба
+        addToBasket(2, u"1"_s); // Фильтр масляный
+        addToBasket(8, u"1"_s); // Втулка
+        form->Button18->click();
+        QCOMPARE(basketNames(), (QStringList{u"Втулка"_s, u"Фильтр масляный"_s, u"Шайба"_s}));
+        addToBasket(7, u"1"_s); // Болт sorts first
+        addToBasket(3, u"1"_s); // Фильтр топливный after Фильтр масляный
+        QCOMPARE(basketNames(), (QStringList{u"Болт"_s, u"Втулка"_s, u"Фильтр масляный"_s, u"Фильтр топливный"_s,
+                                             u"Шайба"_s}));
+    }
+
+    void changesAQuantity_data()
+    {
+        QTest::addColumn<int>("catalogueRow");
+        QTest::addColumn<QString>("typed");
+        QTest::addColumn<QString>("quantity");
+        QTest::addColumn<QString>("total");
+        QTest::newRow("leading zeros kept in the cell") << 8 << u"007"_s << u"007"_s << u"17,5"_s;
+        QTest::newRow("zero") << 8 << u"0"_s << u"0"_s << u"0"_s;
+        QTest::newRow("price with a point keeps the old total") << 9 << u"4"_s << u"4"_s << u"2,5"_s;
+    }
+    void changesAQuantity()
+    {
+        QFETCH(int, catalogueRow);
+        QFETCH(QString, typed);
+        QFETCH(QString, quantity);
+        QFETCH(QString, total);
+        addToBasket(catalogueRow, u"1"_s);
+        form->basketchanged = 0;
+        form->ListView2->setCurrentItem(form->ListView2->topLevelItem(0));
+        QTest::keyClick(form->ListView2, Qt::Key_Return);
+        TForm6* dialog = form->Form6;
+        QVERIFY(dialog->isVisible());
+        QVERIFY(!form->mainWindowEnabled());
+        QCOMPARE(dialog->Edit1->text(), u"1"_s);
+        dialog->Edit1->clear();
+        QTest::keyClicks(dialog->Edit1, typed + u"x"_s); // only digits can be typed
+        QTest::keyClick(dialog->Edit1, Qt::Key_Return);
+        QVERIFY(!dialog->isVisible());
+        QVERIFY(form->mainWindowEnabled());
+        QCOMPARE(basketRow(0).at(3), quantity);
+        QCOMPARE(basketRow(0).at(4), total);
+        QCOMPARE(form->basketchanged, 0);
+    }
+
+    void quantityDialogAlwaysGivesTheMainWindowBack()
+    {
+        addToBasket(8, u"1"_s);
+        form->ListView2->setCurrentItem(form->ListView2->topLevelItem(0));
+        form->c1->trigger();
+        form->Form6->Edit1->clear();
+        form->Form6->Button1->click(); // empty: ignored
+        QVERIFY(form->Form6->isVisible());
+        QVERIFY(!form->mainWindowEnabled());
+        QTest::keyClick(form->Form6->Edit1, Qt::Key_Escape);
+        QVERIFY(form->mainWindowEnabled());
+        QCOMPARE(basketRow(0).at(3), u"1"_s);
+
+        form->c1->trigger();
+        form->Form6->close(); // the window's own close command
+        QVERIFY(!form->Form6->isVisible());
+        QVERIFY(form->mainWindowEnabled());
+
+        form->ListView2->clearSelection();
+        form->c1->trigger();
+        QVERIFY(!form->Form6->isVisible());
+        QVERIFY(form->mainWindowEnabled());
+    }
+
+    void totalsFollowTheBasket()
+    {
+        form->Timer1Timer();
+        form->Timer2Timer();
+        form->Timer3Timer();
+        form->Timer4Timer();
+        QCOMPARE(form->Label13->text(), lang(41));
+        QCOMPARE(form->Label12->text(), lang(40));
+        QCOMPARE(form->Label64->text(), lang(133) + u"  0"_s);
+        QVERIFY(!form->SpeedButton5->isEnabled());
+        form->Label64Click(); // a disabled basket item ignores the header's click
+        QCOMPARE(form->currentPageName(), u"load"_s);
+
+        addToBasket(2, u"2"_s);
+        addToBasket(4, u"5"_s);
+        selectCatalogueRow(3);
+        form->Timer1Timer();
+        form->Timer2Timer();
+        form->Timer3Timer();
+        form->Timer4Timer();
+        QCOMPARE(form->Label13->text(), lang(41) + u"7"_s);
+        QCOMPARE(form->Label12->text(), lang(40) + u"2469,5 "_s + lang(6));
+        QCOMPARE(form->Label64->text(), lang(133) + u"  7  (2469,5 "_s + lang(6) + u")"_s);
+        QVERIFY(form->SpeedButton10->isEnabled());
+        QVERIFY(form->SpeedButton5->isEnabled());
+        form->Image10Click();
+        QCOMPARE(form->currentPageName(), u"order"_s);
+    }
+
+    void composesAndSavesTheOrderText()
+    {
+        ScriptedPrompts prompts;
+        form->SpeedButton11Click();
+        QCOMPARE(prompts.shown.size(), 1);
+        QCOMPARE(prompts.shown.at(0).text, lang(117));
+        QCOMPARE(form->currentPageName(), u"load"_s);
+
+        setFixedDateTimeForTesting(QDateTime(QDate(2017, 10, 3), QTime(9, 30)));
+        form->Edit5->setText(u"ООО «Ромашка» ✓"_s);
+        addToBasket(2, u"2"_s);
+        form->Timer1Timer();
+        form->Timer2Timer();
+        form->SV->show();
+        form->SpeedButton11Click();
+        setFixedDateTimeForTesting(QDateTime());
+        QCOMPARE(form->currentPageName(), u"ok"_s);
+        QVERIFY(form->SV->isHidden());
+        const QStringList lines = form->composedOrderLines();
+        QCOMPARE(lines.size(), 17);
+        QCOMPARE(lines.at(0), QString(26, u'-') + u"03.10.2017"_s + QString(26, u'-'));
+        QCOMPARE(lines.at(3), lang(28) + u" ООО «Ромашка» ✓"_s);
+        QCOMPARE(lines.at(12), lang(24) + u"Фильтр масляный   "_s + lang(25) + u"1234,5   "_s + lang(26) + u"2   "_s +
+                                   lang(109) + u": 2469"_s);
+        QCOMPARE(lines.at(15), form->Label13->text());
+
+        ScriptedSaveDialog dialog;
+        const QString path = folder->filePath(u"order.txt"_s);
+        dialog.nextNames = {path, QString()};
+        form->SpeedButton13Click();
+        form->SpeedButton13Click(); // cancelled: nothing written
+        QStringEncoder ansi("windows-1251");
+        QString expected = lines.join(u"\r\n"_s) + u"\r\n"_s;
+        expected.replace(u'✓', u'?'); // not in the code page
+        QCOMPARE(folder->read(u"order.txt"_s), QByteArray(ansi.encode(expected)));
+        QVERIFY(folder->read(u"order.txt"_s).endsWith("\r\n\r\n"));
+        QCOMPARE(dialog.lastFilter, u"Текстовой файл в формате TXT (*.txt)"_s);
+    }
+};
+
+QTEST_MAIN(TestBasket)
+#include "tst_basket.moc"

@@ -1,0 +1,162 @@
+#include "orders/baskettotals.h"
+#include "orders/orderfiles.h"
+#include "orders/ordertext.h"
+#include "orders/repricing.h"
+
+#include <QTest>
+
+#include <limits>
+
+using namespace Qt::StringLiterals;
+
+namespace {
+BasketRow row(const QString& quantity, const QString& total)
+{
+    return {u"Part"_s, u"1"_s, u"руб."_s, quantity, total};
+}
+} // namespace
+
+class TestOrderLogic : public QObject {
+    Q_OBJECT
+private slots:
+    void sumsTheBasket_data()
+    {
+        QTest::addColumn<QList<BasketRow>>("rows");
+        QTest::addColumn<int>("quantity");
+        QTest::addColumn<double>("sum");
+        QTest::newRow("plain") << QList<BasketRow>{row(u"2"_s, u"100"_s), row(u"1"_s, u"50,5"_s), row(u"4"_s, u"20"_s)}
+                               << 7 << 170.5;
+        QTest::newRow("letters count 0 in the quantity only")
+            << QList<BasketRow>{row(u"abc"_s, u"10"_s), row(u"3"_s, u"5"_s)} << 3 << 15.0;
+        QTest::newRow("blank and point in a total") << QList<BasketRow>{row(u"1"_s, u"1 234.5"_s)} << 1 << 1234.5;
+        QTest::newRow("two separators count 0") << QList<BasketRow>{row(u"1"_s, u"1,2,3"_s), row(u"1"_s, u"2"_s)}
+                                                << 2 << 2.0;
+        QTest::newRow("negatives reduce") << QList<BasketRow>{row(u"-2"_s, u"-10"_s), row(u"5"_s, u"30"_s)} << 3
+                                          << 20.0;
+    }
+    void sumsTheBasket()
+    {
+        QFETCH(QList<BasketRow>, rows);
+        QFETCH(int, quantity);
+        QFETCH(double, sum);
+        QCOMPARE(totalQuantity(rows), quantity);
+        QCOMPARE(totalSum(rows, u","_s), sum);
+    }
+
+    // Past 32 bits the total stays at the end of the range instead of wrapping to a negative number.
+    void totalQuantityStaysInRange()
+    {
+        const QString big = QString::number(std::numeric_limits<std::int32_t>::max());
+        QCOMPARE(totalQuantity({row(big, u"0"_s), row(big, u"0"_s)}), std::numeric_limits<std::int32_t>::max());
+        const QString low = QString::number(std::numeric_limits<std::int32_t>::min());
+        QCOMPARE(totalQuantity({row(low, u"0"_s), row(u"-1"_s, u"0"_s)}), std::numeric_limits<std::int32_t>::min());
+    }
+
+    void composesTheOrderText()
+    {
+        OrderTextParts parts;
+        parts.date = QDate(2017, 10, 3);
+        parts.title = u"ЗАКАЗ"_s;
+        parts.requisiteLabels = {u"Фирма:"_s, u"Оплата:"_s, u"Город:"_s, u"Лицо:"_s, u"Тел.:"_s, u"E-mail:"_s};
+        parts.requisites = {u"ООО Ромашка"_s, QString(), u"Казань"_s, u"Иванов"_s, u"+7"_s, u"a@b.c"_s};
+        parts.itemsTitle = u"Состав:"_s;
+        parts.nameLabel = u"Наим.: "_s;
+        parts.priceLabel = u"Цена: "_s;
+        parts.quantityLabel = u"Кол.: "_s;
+        parts.totalLabel = u"Сумма"_s;
+        parts.rows = {{u"Фильтр"_s, u"1 234,5"_s, u"руб."_s, u"007"_s, u"8641,5"_s}};
+        parts.totalSumLine = u"Сумма заказа: 8641,5 руб."_s;
+        parts.totalQuantityLine = u"Количество: 7"_s;
+        const QString separator(52, u'-');
+        const QStringList expected{
+            QString(26, u'-') + u"03.10.2017"_s + QString(26, u'-'),
+            u"ЗАКАЗ"_s,
+            separator,
+            u"Фирма: ООО Ромашка"_s,
+            u"Оплата: "_s,
+            u"Город: Казань"_s,
+            u"Лицо: Иванов"_s,
+            u"Тел.: +7"_s,
+            u"E-mail: a@b.c"_s,
+            separator,
+            u"Состав:"_s,
+            separator,
+            u"Наим.: Фильтр   Цена: 1 234,5   Кол.: 007   Сумма: 8641,5"_s,
+            separator,
+            u"Сумма заказа: 8641,5 руб."_s,
+            u"Количество: 7"_s,
+            QString(),
+        };
+        const QStringList lines = orderTextLines(parts);
+        QCOMPARE(lines, expected);
+        QCOMPARE(lines.first().size(), 62);
+        parts.rows.append(parts.rows.first());
+        QCOMPARE(orderTextLines(parts).size(), 15 + 2 * 2);
+    }
+
+    void stampsAndLines()
+    {
+        QCOMPARE(orderStamp(QDateTime(QDate(2017, 10, 3), QTime(14, 5, 9, 7))), u"03.10.2017007"_s);
+        QCOMPARE(orderLine({u"Фильтр"_s, u"1 234,5"_s, u"у.е."_s, u"007"_s, u"8641,5"_s}, u"руб."_s),
+                 u"Фильтр|1 234,5|руб.|007|8641,5"_s);
+        QCOMPARE(orderIndexLine(u"Тормоза"_s, QDate(2017, 10, 3), u"Тормоза03.10.2017457.txt"_s),
+                 u"Тормоза|03.10.2017|Тормоза03.10.2017457.txt"_s);
+    }
+
+    // One table: the catalogue on show, the basket before, and the basket after repricing.
+    void repricesTheBasket_data()
+    {
+        QTest::addColumn<QStringList>("catalogueNames");
+        QTest::addColumn<QStringList>("cataloguePrices");
+        QTest::addColumn<QList<BasketRow>>("basket");
+        QTest::addColumn<QList<BasketRow>>("repriced");
+        const QString rub = u"руб."_s;
+        const auto row = [&](const QString& name, const QString& price, const QString& quantity, const QString& total) {
+            return BasketRow{name, price, rub, quantity, total};
+        };
+        QTest::newRow("new price, gone part dropped")
+            << QStringList{u"Шайба"_s, u"Гайка"_s} << QStringList{u"2,5"_s, u"3"_s}
+            << QList<BasketRow>{row(u"Гайка"_s, u"1"_s, u"4"_s, u"4"_s), row(u"Снято"_s, u"9"_s, u"1"_s, u"9"_s)}
+            << QList<BasketRow>{row(u"Гайка"_s, u"3"_s, u"4"_s, u"12"_s)};
+        QTest::newRow("catalogue order, twice named part gives two rows")
+            << QStringList{u"Болт"_s, u"Гайка"_s, u"Болт"_s} << QStringList{u"1"_s, u"2"_s, u"1.5"_s}
+            << QList<BasketRow>{row(u"Гайка"_s, u"0"_s, u"1"_s, u"0"_s), row(u"Болт"_s, u"0"_s, u"2"_s, u"0"_s)}
+            << QList<BasketRow>{row(u"Болт"_s, u"1"_s, u"2"_s, u"2"_s), row(u"Гайка"_s, u"2"_s, u"1"_s, u"2"_s),
+                                row(u"Болт"_s, u"1.5"_s, u"2"_s, u"3"_s)};
+        QTest::newRow("two basket rows keep their order")
+            << QStringList{u"Болт"_s} << QStringList{u"10"_s}
+            << QList<BasketRow>{row(u"Болт"_s, u"0"_s, u"1"_s, u"0"_s), row(u"Болт"_s, u"0"_s, u"3"_s, u"0"_s)}
+            << QList<BasketRow>{row(u"Болт"_s, u"10"_s, u"1"_s, u"10"_s), row(u"Болт"_s, u"10"_s, u"3"_s, u"30"_s)};
+        QTest::newRow("case and blanks must match")
+            << QStringList{u"болт"_s, u"Болт "_s} << QStringList{u"1"_s, u"1"_s}
+            << QList<BasketRow>{row(u"Болт"_s, u"0"_s, u"1"_s, u"0"_s)} << QList<BasketRow>{};
+        QTest::newRow("fractional quantity") << QStringList{u"Масло"_s} << QStringList{u"200"_s}
+                                             << QList<BasketRow>{row(u"Масло"_s, u"0"_s, u"1,5"_s, u"0"_s)}
+                                             << QList<BasketRow>{row(u"Масло"_s, u"200"_s, u"1,5"_s, u"300"_s)};
+    }
+    void repricesTheBasket()
+    {
+        QFETCH(QStringList, catalogueNames);
+        QFETCH(QStringList, cataloguePrices);
+        QFETCH(QList<BasketRow>, basket);
+        QFETCH(QList<BasketRow>, repriced);
+        PriceColumns catalogue;
+        catalogue.namelist = catalogueNames;
+        catalogue.pricelist = cataloguePrices;
+        QCOMPARE(repricedBasket(catalogue, catalogue.size(), basket, u"руб."_s, u","_s), repriced);
+    }
+
+    void repricingStopsOnAnUnreadableNumber()
+    {
+        PriceColumns catalogue;
+        catalogue.namelist = {u"Фильтры"_s, u"Болт"_s};
+        catalogue.pricelist = {QString(), u"1"_s};
+        const QList<BasketRow> heading{{u"Фильтры"_s, u"1"_s, u"руб."_s, u"1"_s, u"1"_s}};
+        QVERIFY_THROWS_EXCEPTION(RepricingError, repricedBasket(catalogue, 2, heading, u"руб."_s, u","_s));
+        const QList<BasketRow> letters{{u"Болт"_s, u"1"_s, u"руб."_s, u"два"_s, u"1"_s}};
+        QVERIFY_THROWS_EXCEPTION(RepricingError, repricedBasket(catalogue, 2, letters, u"руб."_s, u","_s));
+    }
+};
+
+QTEST_GUILESS_MAIN(TestOrderLogic)
+#include "tst_orderlogic.moc"

@@ -1,0 +1,268 @@
+#include "app/tform1.h"
+#include "catalogue/pricelistmodel.h"
+#include "platform/clock.h"
+#include "platform/fileerror.h"
+#include "platform/prompts.h"
+#include "programfolder.h"
+
+#include <QDir>
+#include <QStringEncoder>
+#include <QTest>
+
+#include <memory>
+
+using namespace Qt::StringLiterals;
+
+namespace {
+QByteArray ansi(const QString& text)
+{
+    QStringEncoder encoder("windows-1251");
+    return encoder.encode(text);
+}
+const QDateTime savedAt(QDate(2017, 10, 3), QTime(14, 5, 9, 457));
+} // namespace
+
+class TestSavedOrders : public QObject {
+    Q_OBJECT
+private:
+    std::unique_ptr<ProgramFolder> folder;
+    std::unique_ptr<TForm1> form;
+
+    QString rub() const { return form->lang(6); }
+    void fillBasket(const QList<BasketRow>& rows)
+    {
+        form->ListView2->clear();
+        for (const BasketRow& row : rows)
+            form->appendBasketRow(row);
+    }
+    QList<BasketRow> threeRows() const
+    {
+        return {{u"Фильтр"_s, u"1 234,5"_s, rub(), u"2"_s, u"2469"_s},
+                {u"Шайба"_s, u"0,1"_s, rub(), u"007"_s, u"0,7"_s},
+                {u"Болт"_s, u"5"_s, rub(), u"-1"_s, u"-5"_s}};
+    }
+    QStringList listedNames() const
+    {
+        QStringList names;
+        for (int i = 0; i < form->ListView3->topLevelItemCount(); ++i)
+            names.append(form->ListView3->topLevelItem(i)->text(0));
+        return names;
+    }
+    void selectListed(int row) { form->ListView3->setCurrentItem(form->ListView3->topLevelItem(row)); }
+
+private slots:
+    void init()
+    {
+        folder = std::make_unique<ProgramFolder>();
+        form = std::make_unique<TForm1>(folder->path());
+        setFixedDateTimeForTesting(savedAt);
+    }
+    void cleanup()
+    {
+        setFixedDateTimeForTesting(QDateTime());
+        form.reset();
+        folder.reset();
+    }
+
+    void savesADraft()
+    {
+        ScriptedPrompts prompts;
+        fillBasket(threeRows());
+        form->basketchanged = 1;
+        form->Edit1->setText(u"Тормоза"_s);
+        form->Button5->click();
+        const QString file = u"draft/Тормоза03.10.2017457.txt"_s;
+        QCOMPARE(folder->read(file), ansi(u"Фильтр|1 234,5|"_s + rub() + u"|2|2469\r\nШайба|0,1|"_s + rub() +
+                                          u"|007|0,7\r\nБолт|5|"_s + rub() + u"|-1|-5\r\n"_s));
+        QCOMPARE(folder->read(u"draft/draft.list"_s), ansi(u"Тормоза|03.10.2017|Тормоза03.10.2017457.txt\r\n"_s));
+        QCOMPARE(form->basketchanged, 0);
+        QCOMPARE(prompts.shown.size(), 1);
+        QCOMPARE(prompts.shown.at(0).text, form->lang(111));
+        QCOMPARE(form->ListView2->topLevelItemCount(), 3); // the basket is copied, not moved
+    }
+
+    void savesAnEmptyBasketAndAnEmptyName()
+    {
+        ScriptedPrompts prompts;
+        form->Edit1->clear();
+        form->Button5Click();
+        QVERIFY(folder->exists(u"draft/03.10.2017457.txt"_s));
+        QCOMPARE(folder->read(u"draft/03.10.2017457.txt"_s), QByteArray());
+        QCOMPARE(folder->read(u"draft/draft.list"_s), QByteArray("|03.10.2017|03.10.2017457.txt\r\n"));
+    }
+
+    void refusesANameThatLeavesTheFolder_data()
+    {
+        QTest::addColumn<QString>("name");
+        QTest::newRow("slash") << u"../../etc/x"_s;
+        QTest::newRow("backslash") << u"a\\b"_s;
+        QTest::newRow("dot") << u"."_s;
+        QTest::newRow("dot dot") << u".."_s;
+    }
+    void refusesANameThatLeavesTheFolder()
+    {
+        QFETCH(QString, name);
+        ScriptedPrompts prompts;
+        fillBasket(threeRows());
+        form->basketchanged = 1;
+        form->Edit1->setText(name);
+        QVERIFY_THROWS_EXCEPTION(FileError, form->Button5Click());
+        QCOMPARE(QDir(folder->filePath(u"draft"_s)).entryList(QDir::Files), QStringList{u"draft.list"_s});
+        QCOMPARE(folder->read(u"draft/draft.list"_s), QByteArray());
+        QVERIFY(prompts.shown.isEmpty());
+        QCOMPARE(form->basketchanged, 0);
+    }
+
+    void recordsASentOrder()
+    {
+        fillBasket(threeRows());
+        form->Edit1->setText(u"Заказ"_s);
+        form->basketchanged = 1;
+        folder->write(u"send/send.list"_s, "\xEF\xBB\xBF" + u"Старый|01.10.2017|Старый01.10.2017001.txt\r\n"_s.toUtf8());
+        form->sendapp();
+        QVERIFY(folder->exists(u"send/Заказ03.10.2017457.txt"_s));
+        // The index keeps the encoding it was read in.
+        QCOMPARE(folder->read(u"send/send.list"_s),
+                 "\xEF\xBB\xBF" + u"Старый|01.10.2017|Старый01.10.2017001.txt\r\nЗаказ|03.10.2017|Заказ03.10.2017457.txt\r\n"_s.toUtf8());
+        QCOMPARE(form->ListBoxloadZ1.count(), 2);
+        QCOMPARE(form->basketchanged, 1);
+    }
+
+    void listsDraftsAndSentOrders()
+    {
+        folder->write(u"draft/draft.list"_s, ansi(u"Первый|01.12.2026|Первый01.12.2026001.txt\r\n"
+                                                  u"Второй|02.12.2026|Второй02.12.2026002.txt|лишнее\r\n"_s));
+        folder->write(u"send/send.list"_s, ansi(u"Ушедший|03.12.2026|Ушедший03.12.2026003.txt\r\n"_s));
+        form->SpeedButton7->trigger();
+        QCOMPARE(form->currentPageName(), u"allapp"_s);
+        QCOMPARE(form->listmode, 1);
+        QCOMPARE(listedNames(), (QStringList{u"Первый"_s, u"Второй"_s}));
+        QCOMPARE(form->ListView3->topLevelItem(1)->text(2), u"Второй02.12.2026002.txt"_s);
+        QVERIFY(!form->Button11->isHidden());
+        form->SpeedButton9->click();
+        QCOMPARE(form->listmode, 2);
+        QCOMPARE(listedNames(), QStringList{u"Ушедший"_s});
+        // The menu command reads the list of the toggle that is down.
+        form->SpeedButton7->trigger();
+        QCOMPARE(listedNames(), QStringList{u"Ушедший"_s});
+    }
+
+    void deletesTheSelectedOrder()
+    {
+        fillBasket(threeRows());
+        for (const QString& name : {u"Первый"_s, u"Второй"_s}) {
+            form->Edit1->setText(name);
+            form->sendapp();
+            setFixedDateTimeForTesting(savedAt.addMSecs(1));
+        }
+        form->SpeedButton9->click();
+        // An order sent after the list was read keeps its index line.
+        form->Edit1->setText(u"Третий"_s);
+        form->sendapp();
+        folder->remove(u"send/Второй03.10.2017458.txt"_s); // its file already gone
+
+        ScriptedPrompts prompts;
+        form->Button12Click(); // nothing selected: no question
+        QVERIFY(prompts.shown.isEmpty());
+        selectListed(1);
+        prompts.answerNext(false);
+        form->Button12->click();
+        QCOMPARE(listedNames(), (QStringList{u"Первый"_s, u"Второй"_s}));
+        prompts.answerNext(true);
+        form->Button12->click();
+        QCOMPARE(listedNames(), QStringList{u"Первый"_s});
+        QCOMPARE(prompts.shown.last().text, form->lang(120));
+        QCOMPARE(prompts.shown.at(0).text, form->lang(113));
+        QCOMPARE(prompts.shown.at(0).caption, form->lang(114));
+        const QByteArray index = folder->read(u"send/send.list"_s);
+        QVERIFY(index.contains(ansi(u"Первый|"_s)));
+        QVERIFY(!index.contains(ansi(u"Второй|"_s)));
+        QVERIFY(index.contains(ansi(u"Третий|"_s)));
+
+        selectListed(0);
+        prompts.answerNext(true);
+        form->Button12->click();
+        QVERIFY(!folder->exists(u"send/Первый03.10.2017457.txt"_s));
+        QCOMPARE(folder->read(u"send/send.list"_s), ansi(u"Третий|03.10.2017|Третий03.10.2017458.txt\r\n"_s));
+    }
+
+    void reopensAnOrder_data()
+    {
+        QTest::addColumn<bool>("basketHasRows");
+        QTest::addColumn<bool>("yes");
+        QTest::addColumn<bool>("replaced");
+        QTest::newRow("empty basket, no question") << false << false << true;
+        QTest::newRow("question answered Yes") << true << true << true;
+        QTest::newRow("question answered No") << true << false << false;
+    }
+    void reopensAnOrder()
+    {
+        QFETCH(bool, basketHasRows);
+        QFETCH(bool, yes);
+        QFETCH(bool, replaced);
+        folder->write(u"draft/Старый.txt"_s, ansi(u"Фильтр|12,5|у.е.|3|37,5\r\nГайка|1\r\n"_s));
+        folder->write(u"draft/draft.list"_s, ansi(u"Старый|01.12.2026|Старый.txt\r\n"_s));
+        const QList<BasketRow> before{{u"Болт"_s, u"5"_s, rub(), u"1"_s, u"5"_s}};
+        fillBasket(basketHasRows ? before : QList<BasketRow>{});
+        form->basketchanged = 0;
+        form->SpeedButton7->trigger();
+        selectListed(0);
+        ScriptedPrompts prompts;
+        prompts.answerNext(yes);
+        form->ListView3DblClick();
+        QCOMPARE(prompts.shown.size(), basketHasRows ? 1 : 0);
+        if (!replaced) {
+            QCOMPARE(form->basketRows(), before);
+            QCOMPARE(form->basketchanged, 0);
+            QCOMPARE(form->currentPageName(), u"allapp"_s);
+            return;
+        }
+        // A short line takes the missing fields from the line before it.
+        const QList<BasketRow> reopened{{u"Фильтр"_s, u"12,5"_s, rub(), u"3"_s, u"37,5"_s},
+                                        {u"Гайка"_s, u"1"_s, rub(), u"3"_s, u"37,5"_s}};
+        QCOMPARE(form->basketRows(), reopened);
+        QCOMPARE(form->basketchanged, 1);
+        QCOMPARE(form->currentPageName(), u"order"_s);
+        QCOMPARE(form->Label38, u"allapp"_s);
+        // Reopening again gives the same basket, not twice the rows.
+        form->SpeedButton7->trigger();
+        selectListed(0);
+        prompts.answerNext(true);
+        form->ListView3DblClick();
+        QCOMPARE(form->basketRows(), reopened);
+    }
+
+    void repricesFromTheCatalogueOnShow()
+    {
+        PriceColumns& columns = form->priceListModel->columns;
+        columns.namelist = {u"Болт"_s, u"Гайка"_s};
+        columns.pricelist = {u"2,5"_s, u"1"_s};
+        form->priceListModel->setItemCount(2);
+        form->decsep = u","_s;
+        fillBasket({{u"Гайка"_s, u"9"_s, rub(), u"2"_s, u"18"_s}, {u"Шайба"_s, u"1"_s, rub(), u"1"_s, u"1"_s},
+                    {u"Болт"_s, u"1"_s, rub(), u"4"_s, u"4"_s}});
+        form->basketchanged = 0;
+        form->Button11Click();
+        QCOMPARE(form->basketRows(), (QList<BasketRow>{{u"Болт"_s, u"2,5"_s, rub(), u"4"_s, u"10"_s},
+                                                       {u"Гайка"_s, u"1"_s, rub(), u"2"_s, u"2"_s}}));
+        QCOMPARE(form->basketchanged, 0);
+    }
+
+    void findsABasketRowInTheCatalogue()
+    {
+        folder->write(u"pricenew.txt"_s, ansi(u"Прайс|\r\nБолт М10|5|B-10\r\nГайка|1|G-1\r\n"_s));
+        fillBasket({{u"Болт М10"_s, u"5"_s, rub(), u"1"_s, u"5"_s}});
+        form->showPage(u"order"_s);
+        form->Button13Click(); // nothing selected: nothing happens
+        QCOMPARE(form->currentPageName(), u"order"_s);
+        form->ListView2->setCurrentItem(form->ListView2->topLevelItem(0));
+        form->Button13->click();
+        QCOMPARE(form->currentPageName(), u"main"_s);
+        QCOMPARE(form->Label38, u"main"_s);
+        QCOMPARE(form->namelist, QStringList{u"Болт М10"_s});
+        QCOMPARE(form->ListBox9.lines(), QStringList{u"Болт М10"_s});
+    }
+};
+
+QTEST_MAIN(TestSavedOrders)
+#include "tst_savedorders.moc"

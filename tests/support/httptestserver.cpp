@@ -1,0 +1,137 @@
+#include "httptestserver.h"
+
+#include <arpa/inet.h>
+#include <netinet/in.h>
+#include <poll.h>
+#include <sys/socket.h>
+#include <unistd.h>
+
+#include <stdexcept>
+
+namespace {
+
+// Waits until the socket has data or the wake pipe is written; false when woken to stop.
+bool waitReadable(int socket, int wake)
+{
+    pollfd fds[2] = {{socket, POLLIN, 0}, {wake, POLLIN, 0}};
+    while (poll(fds, 2, -1) < 0) {
+    }
+    return !(fds[1].revents & POLLIN);
+}
+
+void sendAll(int connection, const QByteArray& bytes)
+{
+    qsizetype sent = 0;
+    while (sent < bytes.size()) {
+        const ssize_t n = send(connection, bytes.constData() + sent, size_t(bytes.size() - sent), MSG_NOSIGNAL);
+        if (n <= 0)
+            return;
+        sent += n;
+    }
+}
+
+} // namespace
+
+HttpTestServer::HttpTestServer()
+{
+    m_listener = socket(AF_INET, SOCK_STREAM, 0);
+    sockaddr_in address{};
+    address.sin_family = AF_INET;
+    address.sin_addr.s_addr = htonl(INADDR_LOOPBACK);
+    address.sin_port = 0;
+    socklen_t length = sizeof address;
+    if (m_listener < 0 || bind(m_listener, reinterpret_cast<sockaddr*>(&address), sizeof address) != 0 ||
+        listen(m_listener, 16) != 0 || getsockname(m_listener, reinterpret_cast<sockaddr*>(&address), &length) != 0 ||
+        pipe(m_wake) != 0)
+        throw std::runtime_error("test server cannot listen");
+    m_port = ntohs(address.sin_port);
+    m_thread = std::thread([this] { run(); });
+}
+
+HttpTestServer::~HttpTestServer()
+{
+    stop();
+}
+
+void HttpTestServer::stop()
+{
+    if (!m_thread.joinable())
+        return;
+    const char wake = 0;
+    (void)!write(m_wake[1], &wake, 1);
+    m_thread.join();
+    close(m_listener);
+    for (int connection : m_held)
+        close(connection);
+    m_held.clear();
+    close(m_wake[0]);
+    close(m_wake[1]);
+}
+
+QString HttpTestServer::host() const
+{
+    return u"127.0.0.1:" + QString::number(m_port);
+}
+
+QString HttpTestServer::address(const QString& path) const
+{
+    return u"http://" + host() + path;
+}
+
+void HttpTestServer::serve(const QString& path, const Reply& reply)
+{
+    const std::lock_guard lock(m_mutex);
+    m_replies.insert(path, reply);
+}
+
+QStringList HttpTestServer::requests() const
+{
+    const std::lock_guard lock(m_mutex);
+    return m_requests;
+}
+
+void HttpTestServer::run()
+{
+    while (waitReadable(m_listener, m_wake[0])) {
+        const int connection = accept(m_listener, nullptr, nullptr);
+        if (connection >= 0)
+            answer(connection);
+    }
+}
+
+void HttpTestServer::answer(int connection)
+{
+    QByteArray request;
+    while (!request.contains("\r\n\r\n")) {
+        if (!waitReadable(connection, m_wake[0])) {
+            close(connection);
+            return;
+        }
+        char chunk[4096];
+        const ssize_t n = recv(connection, chunk, sizeof chunk, 0);
+        if (n <= 0) {
+            close(connection);
+            return;
+        }
+        request.append(chunk, n);
+    }
+    // "GET /path HTTP/1.1": the path is the second word of the first line.
+    const QList<QByteArray> words = request.left(request.indexOf("\r\n")).split(' ');
+    const QString path = QString::fromLatin1(words.value(1));
+
+    Reply reply{404, {}};
+    {
+        const std::lock_guard lock(m_mutex);
+        m_requests.append(path);
+        reply = m_replies.value(path, reply);
+    }
+    if (reply.hang) {
+        m_held.push_back(connection);
+        return;
+    }
+    const qsizetype announced = reply.body.size() + (reply.shortBody ? 100 : 0);
+    sendAll(connection, "HTTP/1.1 " + QByteArray::number(reply.status) + " Test\r\nContent-Length: " +
+                            QByteArray::number(announced) + "\r\nConnection: close\r\n\r\n" + reply.body);
+    shutdown(connection, SHUT_WR);
+    close(connection);
+}

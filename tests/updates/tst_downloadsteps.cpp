@@ -1,0 +1,180 @@
+#include "httptestserver.h"
+#include "updates/downloadsteps.h"
+
+#include <QDir>
+#include <QFile>
+#include <QStringEncoder>
+#include <QTemporaryDir>
+#include <QTest>
+
+#include <memory>
+
+using namespace Qt::StringLiterals;
+
+namespace {
+
+const QByteArray earlierFile = "earlier|1,00|A\r\n";
+
+QByteArray ansi(const QString& text)
+{
+    QStringEncoder encoder("windows-1251");
+    return encoder.encode(text);
+}
+
+QByteArray readFile(const QString& path)
+{
+    QFile file(path);
+    return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
+}
+
+void writeFile(const QString& path, const QByteArray& bytes)
+{
+    QFile file(path);
+    QVERIFY(file.open(QIODevice::WriteOnly));
+    file.write(bytes);
+}
+
+} // namespace
+
+class TestDownloadSteps : public QObject {
+    Q_OBJECT
+private:
+    std::unique_ptr<HttpTestServer> server;
+    std::unique_ptr<QTemporaryDir> folder;
+
+    QString target() const { return folder->filePath(u"pricenew.txt"_s); }
+    QStringList folderEntries() const { return QDir(folder->path()).entryList(QDir::Files | QDir::Hidden); }
+
+private slots:
+    void init()
+    {
+        server = std::make_unique<HttpTestServer>();
+        folder = std::make_unique<QTemporaryDir>();
+    }
+    void cleanup()
+    {
+        server.reset();
+        folder.reset();
+    }
+
+    void fileDownload_data()
+    {
+        QTest::addColumn<int>("status");
+        QTest::addColumn<QByteArray>("body");
+        QTest::addColumn<bool>("shortBody");
+        QTest::addColumn<EmptyBody>("emptyBody");
+        QTest::addColumn<bool>("written");
+
+        const QByteArray markAndLf = "\xEF\xBB\xBF" + u"Прайс|\nГайка|1,00|G-1\n"_s.toUtf8();
+        QTest::newRow("mark and LF line ends, byte for byte") << 200 << markAndLf << false << EmptyBody::Write << true;
+        QTest::newRow("Windows-1251, byte for byte")
+            << 200 << ansi(u"Гайка|1,00|G-1\r\n"_s) << false << EmptyBody::Write << true;
+        QTest::newRow("not found") << 404 << QByteArray("no such file") << false << EmptyBody::Write << false;
+        QTest::newRow("server error") << 500 << QByteArray() << false << EmptyBody::Write << false;
+        QTest::newRow("redirect is not followed") << 302 << QByteArray("moved") << false << EmptyBody::Write << false;
+        QTest::newRow("empty body written") << 200 << QByteArray() << false << EmptyBody::Write << true;
+        QTest::newRow("empty body keeps the file") << 200 << QByteArray() << false << EmptyBody::KeepFile << false;
+        QTest::newRow("body shorter than announced")
+            << 200 << QByteArray("Гайка|1,") << true << EmptyBody::Write << false;
+    }
+    void fileDownload()
+    {
+        QFETCH(int, status);
+        QFETCH(QByteArray, body);
+        QFETCH(bool, shortBody);
+        QFETCH(EmptyBody, emptyBody);
+        QFETCH(bool, written);
+        writeFile(target(), earlierFile);
+        server->serve(u"/price/newprice.txt"_s, {status, body, shortBody});
+
+        QCOMPARE(downloadFile(server->address(u"/price/newprice.txt"_s), target(), emptyBody), written);
+
+        QCOMPARE(readFile(target()), written ? body : earlierFile);
+        QCOMPARE(server->requests(), QStringList{u"/price/newprice.txt"_s});
+        // Written through a temporary file that is renamed: nothing else is left beside it.
+        QCOMPARE(folderEntries(), QStringList{u"pricenew.txt"_s});
+    }
+
+    void fileDownloadCreatesAMissingFile()
+    {
+        server->serve(u"/files/Setup.exe"_s, QByteArray("MZ\x90\0\x03", 5));
+        const QString installer = folder->filePath(u"Setup.exe"_s);
+        QVERIFY(downloadFile(server->address(u"/files/Setup.exe"_s), installer));
+        QCOMPARE(readFile(installer), QByteArray("MZ\x90\0\x03", 5));
+    }
+
+    void fileThatCannotBeWrittenIsAbsorbed()
+    {
+        server->serve(u"/price/newprice.txt"_s, QByteArray("Гайка|1,00\r\n"));
+        const QString intoMissingFolder = folder->filePath(u"gone/pricenew.txt"_s);
+        QVERIFY(!downloadFile(server->address(u"/price/newprice.txt"_s), intoMissingFolder));
+        QVERIFY(!QFile::exists(intoMissingFolder));
+    }
+
+    void textDownload_data()
+    {
+        QTest::addColumn<int>("status");
+        QTest::addColumn<QByteArray>("body");
+        QTest::addColumn<bool>("shortBody");
+        QTest::addColumn<bool>("succeeded");
+        QTest::addColumn<QStringList>("lines");
+
+        QTest::newRow("Windows-1251 with CR LF") << 200 << ansi(u"Скидки на фильтры\r\nдо пятницы\r\n"_s) << false
+                                                 << true << QStringList{u"Скидки на фильтры"_s, u"до пятницы"_s};
+        QTest::newRow("UTF-8 mark and LF") << 200 << QByteArray("\xEF\xBB\xBF" + u"Новости\nвторая"_s.toUtf8()) << false
+                                           << true << QStringList{u"Новости"_s, u"вторая"_s};
+        QTest::newRow("UTF-16 mark") << 200
+                                     << QByteArray("\xFF\xFE"
+                                                   "A\0\r\0\n\0B\0",
+                                                   10)
+                                     << false << true << QStringList{u"A"_s, u"B"_s};
+        QTest::newRow("CR, LF and CR LF, with an empty line") << 200 << QByteArray("a\rb\nc\r\n\r\nd") << false << true
+                                                              << QStringList{u"a"_s, u"b"_s, u"c"_s, QString(), u"d"_s};
+        QTest::newRow("empty body") << 200 << QByteArray() << false << true << QStringList();
+        QTest::newRow("error status with a page")
+            << 404 << QByteArray("<html>Not found</html>") << false << false << QStringList();
+        QTest::newRow("body shorter than announced")
+            << 200 << QByteArray("first\r\nsecond") << true << false << QStringList();
+    }
+    void textDownload()
+    {
+        QFETCH(int, status);
+        QFETCH(QByteArray, body);
+        QFETCH(bool, shortBody);
+        QFETCH(bool, succeeded);
+        QFETCH(QStringList, lines);
+        server->serve(u"/price/news.txt"_s, {status, body, shortBody});
+
+        const TextDownload news = downloadText(server->address(u"/price/news.txt"_s));
+
+        QCOMPARE(news.succeeded, succeeded);
+        QCOMPARE(news.lines, lines);
+    }
+
+    void refusedConnectionFailsEveryDownload()
+    {
+        const QString address = server->address(u"/price/newprice.txt"_s);
+        server->stop();
+        writeFile(target(), earlierFile);
+
+        QVERIFY(!downloadFile(address, target()));
+        QCOMPARE(readFile(target()), earlierFile);
+        const TextDownload text = downloadText(address);
+        QVERIFY(!text.succeeded);
+        QVERIFY(text.lines.isEmpty());
+    }
+
+    void hostThatStopsAnsweringFailsTheDownload()
+    {
+        server->serve(u"/price/newprice.txt"_s, HttpTestServer::Reply{200, "never sent", false, true});
+        writeFile(target(), earlierFile);
+        const HttpTimeouts impatient{std::chrono::milliseconds(1000), std::chrono::seconds(1)};
+
+        QVERIFY(!downloadFile(server->address(u"/price/newprice.txt"_s), target(), EmptyBody::Write, impatient));
+        QCOMPARE(readFile(target()), earlierFile);
+        QVERIFY(!downloadText(server->address(u"/price/newprice.txt"_s), impatient).succeeded);
+    }
+};
+
+QTEST_GUILESS_MAIN(TestDownloadSteps)
+#include "tst_downloadsteps.moc"

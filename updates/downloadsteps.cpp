@@ -1,0 +1,34 @@
+#include "updates/downloadsteps.h"
+
+#include "platform/filestore.h"
+#include "platform/textencoding.h"
+
+#include <exception>
+
+QString downloadAddress(const QString& host, const QString& path)
+{
+    return u"http://" + host + path;
+}
+
+bool downloadFile(const QString& address, const QString& path, EmptyBody emptyBody, const HttpTimeouts& timeouts)
+{
+    try {
+        const QByteArray body = httpGet(address, timeouts);
+        if (body.isEmpty() && emptyBody == EmptyBody::KeepFile)
+            return false;
+        writeWholeFile(path, body);
+        return true;
+    } catch (const std::exception&) {
+        // No connection, an error status or a file that cannot be written: the old file stays.
+        return false;
+    }
+}
+
+TextDownload downloadText(const QString& address, const HttpTimeouts& timeouts)
+{
+    try {
+        return {true, splitTextLines(decodeText(httpGet(address, timeouts)).text)};
+    } catch (const HttpError&) {
+        return {};
+    }
+}

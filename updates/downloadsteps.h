@@ -1,0 +1,29 @@
+#pragma once
+#include "platform/httpget.h"
+
+#include <QString>
+#include <QStringList>
+
+// The one way every file and text comes from the supplier's download host: a GET of its own for
+// each download, and a failure absorbed here, never reported to the user.
+
+// The address of a path on a host given as name[:port]: plain HTTP.
+QString downloadAddress(const QString& host, const QString& path);
+
+// What a file download does with a body that arrived empty.
+enum class EmptyBody { Write, KeepFile };
+
+// GETs the address and, only when that succeeded, writes the body byte for byte over the file,
+// through a temporary file renamed over the old one, so a failed write leaves the old file whole.
+// True when the file was written.
+bool downloadFile(const QString& address, const QString& path, EmptyBody emptyBody = EmptyBody::Write,
+                  const HttpTimeouts& timeouts = {});
+
+// A text download: whether its GET succeeded (the caller's success-only steps hang on that) and
+// the body's lines, read with byte-order-mark detection, else as Windows-1251, and split at CR LF,
+// LF or CR. After a failure there are no lines.
+struct TextDownload {
+    bool succeeded = false;
+    QStringList lines;
+};
+TextDownload downloadText(const QString& address, const HttpTimeouts& timeouts = {});

@@ -1,0 +1,111 @@
+// The update command and what it refreshes: the price list, the version check with the installer,
+// the news, the categories file and the managers list. Every download goes by the download steps,
+// which absorb their failures; what a failed download leaves is said at each operation.
+#include "app/tform1.h"
+
+#include "app/splitline.h"
+#include "platform/shellopen.h"
+#include "updates/downloadsteps.h"
+
+#include <QComboBox>
+#include <QLabel>
+#include <QPlainTextEdit>
+#include <QPushButton>
+#include <QSignalBlocker>
+
+#include <exception>
+
+using namespace Qt::StringLiterals;
+
+namespace {
+// The version text of this build; any other first line of the published version file offers the
+// installer, an older one too.
+const QString thisVersion = u"1.1.100"_s;
+constexpr int installerStatusLine = 126;
+constexpr int managerSlots = 4;
+} // namespace
+
+void TForm1::connectUpdates()
+{
+    connect(button8, &QAction::triggered, this, &TForm1::Button8Click);
+    connect(Button15, &QPushButton::clicked, this, &TForm1::Button15Click);
+    connect(Button14, &QPushButton::clicked, this, &TForm1::Button14Click);
+}
+
+void TForm1::Button8Click()
+{
+    try {
+        // An empty answer is no price list: the file on disk stays as it was.
+        downloadFile(downloadAddress(downloadHost, u"/price/newprice.txt"_s), filePath(u"pricenew.txt"_s),
+                     EmptyBody::KeepFile);
+        loadprice();
+        updateprog();
+        updatenews();
+        updatecat();
+        Button15->click();
+    } catch (const std::exception&) {
+        // The command never reports: a step that fails skips the steps after it.
+    }
+}
+
+void TForm1::Button15Click()
+{
+    updatecat();
+}
+
+void TForm1::updateprog()
+{
+    Memo5.lines() = downloadText(downloadAddress(downloadHost, u"/price/update.txt"_s)).lines;
+    // Compared as it stands: blanks, an empty line and a failed download all differ.
+    Button14->setVisible(Memo5.lines().value(0) != thisVersion);
+}
+
+void TForm1::Button14Click()
+{
+    Label57->setText(lang(installerStatusLine));
+    downloadFile(downloadAddress(downloadHost, u"/files/Setup.exe"_s), filePath(u"Setup.exe"_s));
+    // Asked even when the download failed: an installer left from an earlier run starts instead.
+    shellOpen(filePath(u"Setup.exe"_s), m_programFolder, m_programFolder);
+    // The installer replaces this program: it ends without writing its settings back.
+    terminateApplication();
+}
+
+void TForm1::updatenews()
+{
+    const QStringList news = downloadText(downloadAddress(downloadHost, u"/price/news.txt"_s)).lines;
+    Memo6->setPlainText(news.join(u'\n'));
+    // An empty first line means no news, whatever follows it.
+    const bool shown = !news.value(0).isEmpty();
+    Memo6->setVisible(shown);
+    Label59->setVisible(shown);
+}
+
+void TForm1::updatecat()
+{
+    ListBox6.lines() = downloadText(downloadAddress(downloadHost, u"/price/cat.txt"_s)).lines;
+    updatemenedger();
+}
+
+void TForm1::updatemenedger()
+{
+    const TextDownload managers = downloadText(downloadAddress(downloadHost, u"/price/updatemenedger.txt"_s));
+    // The box is filled from code: the options page's change handler is for the user's picks only.
+    const QSignalBlocker quiet(ComboBox6);
+    if (managers.succeeded) {
+        ListBox7.lines().clear();
+        ListBox8.lines().clear();
+        ComboBox6->clear();
+    }
+    ListBox7.lines() = managers.lines;
+
+    // One slot array for the whole list: a line with fewer fields takes the address of the line
+    // before it.
+    QList<QString> slotArray(managerSlots);
+    for (const QString& line : ListBox7.lines()) {
+        splitline(slotArray, u"|"_s, line);
+        ComboBox6->addItem(slotArray.at(0));
+        ListBox8.lines().append(slotArray.at(1));
+    }
+    if (managers.succeeded)
+        ComboBox6->setCurrentIndex(-1); // a new list comes with no manager picked
+}
