@@ -46,6 +46,7 @@ TForm1::TForm1(const QString& programFolder, QWidget* parent)
     connectPhotos();
     connectBasket();
     connectSavedOrders();
+    connectMail();
     FormCreate();
 
     // The dialogs come after the main window, hidden, and live as long as it does.

@@ -1,5 +1,6 @@
 #pragma once
 #include "app/tform1frame.h"
+#include "mail/mailsettings.h"
 #include "orders/basketrow.h"
 #include "platform/textlines.h"
 #include "orderconfig.h"
@@ -11,6 +12,7 @@
 #include <cstdint>
 #include <functional>
 
+enum class SmtpOutcome;
 class QKeyEvent;
 class QTimer;
 class TCatcher;
@@ -71,6 +73,9 @@ public:
     void connectCatalogue();
     void connectBasket();
     void connectSavedOrders();
+    void connectMail();
+    SmtpOutcome sendOrderMail(const QString& mailbox, const QString& password);
+    void orderSent();
 
     // Basket and add-to-basket dialog (orders/tform1_basket.cpp)
     void ListView1DblClick();
@@ -118,6 +123,15 @@ public:
     // Repricing and find in catalogue (orders/tform1_repricing.cpp)
     void Button11Click();
     void Button13Click();
+
+    // Mail dispatch (mail/tform1_mail.cpp)
+    void Button1Click();
+    // One attempt to mail the order from sender mailbox 1 or 2, with everything that follows success.
+    SmtpOutcome corpmail();
+    SmtpOutcome yandexmail();
+    void Button7Click();
+    void ComboBox2Change(const QString& phrase);
+    MailSettings mailSettings;
 
     // Order text (orders/tform1_ordertext.cpp)
     void SpeedButton11Click();

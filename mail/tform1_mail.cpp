@@ -1,0 +1,102 @@
+// Mail dispatch: the order mailed to the chosen manager from the first sender mailbox, with the
+// second as a fallback; and messages to the manager or to support.
+#include "app/tform1.h"
+
+#include "mail/mailmessage.h"
+#include "platform/prompts.h"
+#include "platform/smtpclient.h"
+#include "platform/textencoding.h"
+
+#include <QComboBox>
+#include <QPlainTextEdit>
+
+namespace {
+
+SmtpSubmission submissionFrom(const MailSettings& settings, const QString& mailbox, const QString& password,
+                              const MailMessage& message)
+{
+    SmtpSubmission submission;
+    submission.host = settings.host;
+    submission.port = settings.port;
+    submission.user = mailbox;
+    submission.password = password;
+    submission.from = mailbox;
+    submission.recipients = message.recipients;
+    submission.message = composeMailMessage(message);
+    submission.caFile = settings.caFile;
+    submission.connectTimeout = settings.connectTimeout;
+    submission.stallTimeout = settings.stallTimeout;
+    return submission;
+}
+
+} // namespace
+
+void TForm1::connectMail()
+{
+    connect(Button1, &QPushButton::clicked, this, &TForm1::Button1Click);
+    connect(Button7, &QPushButton::clicked, this, &TForm1::Button7Click);
+    connect(ComboBox2, &QComboBox::textActivated, this, &TForm1::ComboBox2Change);
+}
+
+SmtpOutcome TForm1::sendOrderMail(const QString& mailbox, const QString& password)
+{
+    const MailMessage message = orderMail(mailbox, par(18), lang(37), Edit5->text(), lang(32), Edit6->text(),
+                                          composedOrderLines());
+    const SmtpResult result = submitMail(submissionFrom(mailSettings, mailbox, password, message));
+    if (result.outcome == SmtpOutcome::Sent)
+        orderSent();
+    return result.outcome;
+}
+
+void TForm1::orderSent()
+{
+    showNotice(this, lang(107));
+    showPage(Label38);
+    // The server has the order: recording it must not make it count as unsent, or it would go twice.
+    try {
+        sendapp();
+    } catch (const std::exception& error) {
+        qWarning("The sent order could not be recorded: %s", error.what());
+    }
+    ComboBox5->hide();
+    Button2->hide();
+    Panel18->show();
+    SV->show();
+    basketchanged = 0;
+}
+
+SmtpOutcome TForm1::corpmail()
+{
+    return sendOrderMail(mailSettings.mailbox1, mailSettings.password1);
+}
+
+SmtpOutcome TForm1::yandexmail()
+{
+    return sendOrderMail(mailSettings.mailbox2, mailSettings.password2);
+}
+
+void TForm1::Button1Click()
+{
+    SmtpOutcome outcome = corpmail();
+    // Only a mail the server certainly did not take goes again from the second mailbox; one that
+    // may have arrived is not sent a second time behind the user's back.
+    if (outcome == SmtpOutcome::FailedBeforeAcceptance)
+        outcome = yandexmail();
+    if (outcome != SmtpOutcome::Sent)
+        showNotice(this, lang(108));
+}
+
+void TForm1::ComboBox2Change(const QString& phrase)
+{
+    Memo4->appendPlainText(phrase);
+}
+
+void TForm1::Button7Click()
+{
+    const QString recipients = ComboBox2->isHidden() ? par(18) : mailSettings.supportAddress;
+    const MailMessage message = messageMail(mailSettings.mailbox2, recipients, lang(75), Edit2->text(), lang(76),
+                                            Edit3->text(), splitTextLines(Memo4->toPlainText()));
+    // The text is gone whatever the outcome, which is not shown.
+    Memo4->clear();
+    submitMail(submissionFrom(mailSettings, mailSettings.mailbox2, mailSettings.password2, message));
+}

@@ -1,0 +1,242 @@
+#include "app/tform1.h"
+#include "platform/prompts.h"
+#include "programfolder.h"
+#include "smtptestserver.h"
+
+#include <QComboBox>
+#include <QDir>
+#include <QPlainTextEdit>
+#include <QStringDecoder>
+#include <QTest>
+
+#include <memory>
+
+using namespace Qt::StringLiterals;
+
+namespace {
+
+const QString mailbox1 = u"orders1@example.com"_s;
+const QString mailbox2 = u"orders2@example.com"_s;
+const QString support = u"support@example.com"_s;
+
+SmtpTestServer::Options acceptingLoginOf(const QString& mailbox)
+{
+    SmtpTestServer::Options options;
+    options.user = mailbox;
+    options.password = mailbox == mailbox1 ? u"secret1"_s : u"secret2"_s;
+    return options;
+}
+
+// The text of a received message's body.
+QString bodyOf(const QByteArray& message)
+{
+    const qsizetype start = message.indexOf("\r\n\r\n");
+    QStringDecoder ansi("windows-1251");
+    return ansi.decode(QByteArray::fromBase64(message.mid(start + 4)));
+}
+
+bool hasRecipient(const SmtpTestServer& server, const QString& address)
+{
+    for (const SmtpTestServer::Command& command : server.commands())
+        if (command.line.startsWith(QByteArray("RCPT TO:<" + address.toUtf8() + ">")))
+            return true;
+    return false;
+}
+
+} // namespace
+
+class TestDispatch : public QObject {
+    Q_OBJECT
+private:
+    std::unique_ptr<ProgramFolder> folder;
+    std::unique_ptr<TForm1> form;
+
+    void pointAt(quint16 port)
+    {
+        MailSettings& mail = form->mailSettings;
+        mail.host = u"127.0.0.1"_s;
+        mail.port = port;
+        mail.mailbox1 = mailbox1;
+        mail.password1 = u"secret1"_s;
+        mail.mailbox2 = mailbox2;
+        mail.password2 = u"secret2"_s;
+        mail.supportAddress = support;
+        mail.caFile = SmtpTestServer::caFile();
+        mail.connectTimeout = std::chrono::seconds(2);
+        mail.stallTimeout = std::chrono::seconds(2);
+    }
+    // An order composed on the page "ok", after the basket page was chosen from the menu.
+    void composeOrder()
+    {
+        form->appendBasketRow({u"Фильтр масляный"_s, u"450"_s, form->lang(6), u"2"_s, u"900"_s});
+        form->basketchanged = 1;
+        form->Edit1->setText(u"Заказ"_s);
+        form->Edit5->setText(u"ООО Ромашка"_s);
+        form->Label38 = u"order"_s;
+        form->SpeedButton11Click();
+        form->SV->hide();
+        form->Panel18->hide();
+    }
+    bool orderRecorded() const
+    {
+        return !QDir(folder->filePath(u"send"_s)).entryList({u"Заказ*.txt"_s}).isEmpty();
+    }
+
+private slots:
+    void init()
+    {
+        folder = std::make_unique<ProgramFolder>();
+        form = std::make_unique<TForm1>(folder->path());
+        form->setPar(18, u"manager@example.com"_s);
+    }
+    void cleanup()
+    {
+        form.reset();
+        folder.reset();
+    }
+
+    void sendsTheOrder_data()
+    {
+        QTest::addColumn<QString>("acceptedMailbox");
+        QTest::addColumn<int>("logins");
+        QTest::newRow("from the first mailbox") << mailbox1 << 1;
+        QTest::newRow("first login refused, second mailbox") << mailbox2 << 2;
+    }
+    void sendsTheOrder()
+    {
+        QFETCH(QString, acceptedMailbox);
+        QFETCH(int, logins);
+        SmtpTestServer server(acceptingLoginOf(acceptedMailbox));
+        QVERIFY2(server.problem().isEmpty(), qPrintable(server.problem()));
+        pointAt(server.port());
+        composeOrder();
+        ScriptedPrompts prompts;
+        form->Button1->click();
+
+        QCOMPARE(server.logins().size(), logins);
+        QCOMPARE(server.messages().size(), 1);
+        QVERIFY(server.messages().at(0).contains("From: "));
+        QCOMPARE(bodyOf(server.messages().at(0)), form->composedOrderLines().join(u"\r\n"_s) + u"\r\n"_s);
+        QVERIFY(hasRecipient(server, u"manager@example.com"_s));
+        QCOMPARE(prompts.shown.size(), 1);
+        QCOMPARE(prompts.shown.at(0).text, form->lang(107));
+        QCOMPARE(form->currentPageName(), u"order"_s);
+        QVERIFY(orderRecorded());
+        QVERIFY(form->ComboBox5->isHidden());
+        QVERIFY(!form->SV->isHidden());
+        QVERIFY(!form->Panel18->isHidden());
+        QCOMPARE(form->basketchanged, 0);
+    }
+
+    void reportsAnOrderNeitherMailboxCouldSend_data()
+    {
+        QTest::addColumn<bool>("refuseData");
+        QTest::addColumn<QString>("manager");
+        QTest::addColumn<int>("connections");
+        QTest::newRow("message refused twice") << true << u"manager@example.com"_s << 2;
+        QTest::newRow("no recipient") << false << QString() << 0;
+    }
+    void reportsAnOrderNeitherMailboxCouldSend()
+    {
+        QFETCH(bool, refuseData);
+        QFETCH(QString, manager);
+        QFETCH(int, connections);
+        SmtpTestServer::Options options;
+        options.offerAuthLogin = false;
+        options.refuseData = refuseData;
+        SmtpTestServer server(options);
+        pointAt(server.port());
+        form->setPar(18, manager);
+        composeOrder();
+        ScriptedPrompts prompts;
+        form->Button1Click();
+        QCOMPARE(server.connectionsAccepted(), connections);
+        QCOMPARE(prompts.shown.size(), 1);
+        QCOMPARE(prompts.shown.at(0).text, form->lang(108));
+        QCOMPARE(form->currentPageName(), u"ok"_s);
+        QCOMPARE(form->basketchanged, 1);
+        QVERIFY(!orderRecorded());
+    }
+
+    // Once the server has the order it is never mailed again, even when recording it fails.
+    void neverSendsAnAcceptedOrderTwice()
+    {
+        SmtpTestServer server(acceptingLoginOf(mailbox1));
+        pointAt(server.port());
+        composeOrder();
+        folder->remove(u"send"_s);
+        ScriptedPrompts prompts;
+        form->Button1Click();
+        QCOMPARE(server.messages().size(), 1);
+        QCOMPARE(prompts.shown.size(), 1);
+        QCOMPARE(prompts.shown.at(0).text, form->lang(107));
+        QCOMPARE(form->basketchanged, 0);
+    }
+
+    // A mail that went out whole but got no answer may have arrived: no second copy, and the user is
+    // told it was not confirmed.
+    void doesNotResendAnUnconfirmedOrder()
+    {
+        SmtpTestServer::Options options = acceptingLoginOf(mailbox1);
+        options.silence = SmtpTestServer::Silence::EndOfMessage;
+        SmtpTestServer server(options);
+        pointAt(server.port());
+        composeOrder();
+        ScriptedPrompts prompts;
+        form->Button1Click();
+        QCOMPARE(server.connectionsAccepted(), 1);
+        QCOMPARE(prompts.shown.size(), 1);
+        QCOMPARE(prompts.shown.at(0).text, form->lang(108));
+        QCOMPARE(form->basketchanged, 1);
+    }
+
+    void sendsAMessage_data()
+    {
+        QTest::addColumn<bool>("supportMode");
+        QTest::addColumn<QString>("recipient");
+        QTest::newRow("to the manager") << false << u"manager@example.com"_s;
+        QTest::newRow("to support") << true << support;
+    }
+    void sendsAMessage()
+    {
+        QFETCH(bool, supportMode);
+        QFETCH(QString, recipient);
+        SmtpTestServer server(acceptingLoginOf(mailbox2));
+        pointAt(server.port());
+        supportMode ? form->Label20Click() : form->Label19Click();
+        form->Edit3->setText(u"Иванов"_s);
+        form->Memo4->setPlainText(u"Добрый день."_s);
+        if (supportMode)
+            form->ComboBox2Change(form->lang(80));
+        ScriptedPrompts prompts;
+        form->Button7->click();
+        QCOMPARE(server.messages().size(), 1);
+        QVERIFY(hasRecipient(server, recipient));
+        QString body = u"Добрый день.\r\n"_s;
+        if (supportMode)
+            body += form->lang(80) + u"\r\n"_s;
+        body += form->lang(76) + u" Иванов\r\n"_s;
+        QCOMPARE(bodyOf(server.messages().at(0)), body);
+        QVERIFY(form->Memo4->toPlainText().isEmpty());
+        QVERIFY(prompts.shown.isEmpty());
+        QCOMPARE(form->currentPageName(), u"men"_s);
+    }
+
+    void messageWithoutAServerShowsNothing()
+    {
+        quint16 port = 0;
+        {
+            SmtpTestServer closed(SmtpTestServer::Options{});
+            port = closed.port();
+        }
+        pointAt(port);
+        form->Memo4->setPlainText(u"Текст"_s);
+        ScriptedPrompts prompts;
+        form->Button7Click();
+        QVERIFY(prompts.shown.isEmpty());
+        QVERIFY(form->Memo4->toPlainText().isEmpty());
+    }
+};
+
+QTEST_MAIN(TestDispatch)
+#include "tst_dispatch.moc"
