@@ -47,6 +47,8 @@ void TForm1::connectBasket()
     connect(button3, &QAction::triggered, this, &TForm1::Button3Click);
     connect(button4, &QAction::triggered, this, &TForm1::Button4Click);
     connect(Button18, &QPushButton::clicked, this, &TForm1::Button18Click);
+    connect(SpeedButton11, &QToolButton::clicked, this, &TForm1::SpeedButton11Click);
+    connect(SpeedButton13, &QToolButton::clicked, this, &TForm1::SpeedButton13Click);
     connect(c1, &QAction::triggered, this, &TForm1::c1Click);
     onDoubleClick(ListView2->viewport(), [this] { ListView2DblClick(); });
     onKeyDown(ListView2, [this](const QKeyEvent& key) { ListView2KeyDown(key); });
