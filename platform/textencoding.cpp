@@ -3,6 +3,10 @@
 #include <QStringDecoder>
 #include <QStringEncoder>
 
+#include <algorithm>
+#include <array>
+#include <optional>
+
 namespace {
 
 const char ansiCodePage[] = "windows-1251";
@@ -16,6 +20,99 @@ bool startsWith(const QByteArray& bytes, std::initializer_list<unsigned char> ma
         if (static_cast<unsigned char>(bytes[i++]) != c)
             return false;
     return true;
+}
+
+using AnsiTable = std::array<char16_t, 256>;
+
+// The code page has one character per byte and no state, so a table read off the converter once decodes
+// exactly as the converter does, several times faster (the price list is read again at every search).
+// Empty when the converter does not turn every byte into one character of its own; then it decodes.
+const std::optional<AnsiTable>& ansiTable()
+{
+    static const std::optional<AnsiTable> table = []() -> std::optional<AnsiTable> {
+        QStringDecoder byByte(ansiCodePage, QStringConverter::Flag::Stateless);
+        if (!byByte.isValid())
+            return std::nullopt;
+        AnsiTable characters{};
+        QByteArray allBytes(256, Qt::Uninitialized);
+        for (int b = 0; b < 256; ++b) {
+            const char byte = char(b);
+            const QString decoded = byByte.decode(QByteArrayView(&byte, 1));
+            if (decoded.size() != 1)
+                return std::nullopt;
+            characters[b] = decoded.at(0).unicode();
+            allBytes[b] = byte;
+        }
+        // The bytes in one run must come out as they did one at a time.
+        QStringDecoder inRun(ansiCodePage, QStringConverter::Flag::Stateless);
+        const QString decoded = inRun.decode(allBytes);
+        if (decoded.size() != 256 || !std::equal(characters.begin(), characters.end(), decoded.utf16()))
+            return std::nullopt;
+        return characters;
+    }();
+    return table;
+}
+
+// Whether the table puts ASCII and the bytes 0xC0 to 0xFF (А to я) in two straight runs, as Windows-1251 does.
+bool hasStraightRuns(const AnsiTable& characters)
+{
+    for (int b = 0; b < 256; ++b) {
+        if (b < 0x80 && characters[b] != b)
+            return false;
+        if (b >= 0xC0 && characters[b] != b + 0x350)
+            return false;
+    }
+    return true;
+}
+
+// Loops of a fixed length over a block the compiler vectorises, at -O2 too (restrict: in and out never
+// overlap, and only parameters tell it so).
+constexpr qsizetype ansiBlock = 64;
+
+bool hasOtherBytes(const unsigned char* block)
+{
+    unsigned char others = 0;
+    for (qsizetype k = 0; k < ansiBlock; ++k)
+        others |= static_cast<unsigned char>(block[k] - 0x80) < 0x40 ? 1 : 0;
+    return others != 0;
+}
+
+void decodeStraightRuns(const unsigned char* __restrict in, char16_t* __restrict out)
+{
+    for (qsizetype k = 0; k < ansiBlock; ++k) {
+        const char16_t b = in[k];
+        out[k] = char16_t(b < 0x80 ? b : b + 0x350);
+    }
+}
+
+QString decodeAnsi(const QByteArray& bytes)
+{
+    const std::optional<AnsiTable>& table = ansiTable();
+    if (!table || bytes.isEmpty()) {
+        QStringDecoder ansi(ansiCodePage, QStringConverter::Flag::Stateless);
+        Q_ASSERT(ansi.isValid());
+        return ansi.decode(bytes);
+    }
+    const AnsiTable& characters = *table;
+    static const bool straightRuns = hasStraightRuns(characters);
+    QString text(bytes.size(), Qt::Uninitialized);
+    const auto* in = reinterpret_cast<const unsigned char*>(bytes.constData());
+    auto* out = reinterpret_cast<char16_t*>(text.data());
+    const qsizetype size = bytes.size();
+    qsizetype i = 0;
+    // Russian text is nearly all ASCII and А to я: a block with none of the other bytes (ё, №, dashes,
+    // quotes) is decoded by arithmetic, and any other block by the table.
+    for (; straightRuns && size - i >= ansiBlock; i += ansiBlock) {
+        if (hasOtherBytes(in + i)) {
+            for (qsizetype k = 0; k < ansiBlock; ++k)
+                out[i + k] = characters[in[i + k]];
+        } else {
+            decodeStraightRuns(in + i, out + i);
+        }
+    }
+    for (; i < size; ++i)
+        out[i] = characters[in[i]];
+    return text;
 }
 
 QString decodeWith(QStringConverter::Encoding encoding, QByteArrayView bytes)
@@ -57,9 +154,7 @@ DecodedText decodeText(const QByteArray& bytes)
         return {decodeWith(QStringConverter::Utf16LE, QByteArrayView(bytes).sliced(2)), TextEncoding::Utf16LE};
     if (startsWith(bytes, {0xFE, 0xFF}))
         return {decodeWith(QStringConverter::Utf16BE, QByteArrayView(bytes).sliced(2)), TextEncoding::Utf16BE};
-    QStringDecoder ansi(ansiCodePage, QStringConverter::Flag::Stateless);
-    Q_ASSERT(ansi.isValid());
-    return {ansi.decode(bytes), TextEncoding::Ansi};
+    return {decodeAnsi(bytes), TextEncoding::Ansi};
 }
 
 QByteArray encodeText(const QString& text, TextEncoding encoding)
@@ -84,16 +179,29 @@ QByteArray encodeText(const QString& text, TextEncoding encoding)
 QStringList splitTextLines(const QString& text)
 {
     QStringList lines;
+    const QStringView view(text);
+    const qsizetype size = view.size();
+    // The next CR and the next LF, each found with a vectorised scan and kept until the line passes it;
+    // size when there is none.
+    const auto next = [view, size](char16_t c, qsizetype from) {
+        const qsizetype at = view.indexOf(QChar(c), from);
+        return at < 0 ? size : at;
+    };
+    qsizetype nextCR = next(u'\r', 0);
+    qsizetype nextLF = next(u'\n', 0);
     qsizetype start = 0;
-    const qsizetype size = text.size();
-    for (qsizetype i = 0; i < size; ++i) {
-        const QChar c = text.at(i);
-        if (c != u'\r' && c != u'\n')
-            continue;
-        lines.append(text.mid(start, i - start));
-        if (c == u'\r' && i + 1 < size && text.at(i + 1) == u'\n')
-            ++i;
-        start = i + 1;
+    while (true) {
+        const qsizetype end = std::min(nextCR, nextLF);
+        if (end == size)
+            break;
+        lines.append(text.mid(start, end - start));
+        start = end + 1;
+        if (end == nextCR && start < size && view[start] == u'\n')
+            ++start;
+        if (nextCR < start)
+            nextCR = next(u'\r', start);
+        if (nextLF < start)
+            nextLF = next(u'\n', start);
     }
     if (start < size)
         lines.append(text.mid(start));

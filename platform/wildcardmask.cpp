@@ -19,6 +19,21 @@ char16_t foldLatin(char16_t c)
     return (c >= u'a' && c <= u'z') ? char16_t(c - u'a' + u'A') : c;
 }
 
+// The first character at or after from that a literal token of that character matches, or -1.
+qsizetype findLiteral(QStringView text, qsizetype from, char16_t literal)
+{
+    if (from >= text.size())
+        return -1;
+    if (!isLatinLetter(literal))
+        return text.indexOf(QChar(literal), from); // a vectorised scan
+    const char16_t lower = literal | 0x20;
+    for (qsizetype c = from; c < text.size(); ++c) {
+        if (text[c].unicode() == literal || text[c].unicode() == lower)
+            return c;
+    }
+    return -1;
+}
+
 } // namespace
 
 InvalidMask::InvalidMask(const QString& mask, const QString& reason)
@@ -164,15 +179,27 @@ bool WildcardMask::matches(QStringView text) const
     while (c < textSize) {
         if (t < tokenCount && m_tokens[t].kind == Kind::Star) {
             resumeToken = ++t;
+            // A "*" at the end takes whatever is left.
+            if (t == tokenCount)
+                return true;
             resumeChar = c;
         } else if (t < tokenCount && matchesOne(m_tokens[t], text[c].unicode())) {
             ++t;
             ++c;
+            continue;
         } else if (resumeChar >= 0) {
             t = resumeToken;
             c = ++resumeChar;
         } else {
             return false;
+        }
+        // Here the token after the last "*" is tried at c, and at each next character until it matches
+        // there. A literal can only match where its character stands: go straight to the next one.
+        if (t < tokenCount && m_tokens[t].kind == Kind::Literal) {
+            c = findLiteral(text, c, char16_t(m_tokens[t].value));
+            if (c < 0)
+                return false;
+            resumeChar = c;
         }
     }
     while (t < tokenCount && m_tokens[t].kind == Kind::Star)
