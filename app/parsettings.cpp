@@ -7,7 +7,7 @@ const QStringList& freshValues()
     static const QStringList values = {
         QStringLiteral("600"), QStringLiteral("1060"), QStringLiteral("80"),  QStringLiteral("80"),
         QStringLiteral("0"),   QStringLiteral("500"),  QStringLiteral("100"), QStringLiteral("100"),
-        QStringLiteral("0"),   QStringLiteral("1"),    QStringLiteral("300"), QStringLiteral("50"),
+        QStringLiteral("0"),   QStringLiteral("1"),    QStringLiteral("420"), QStringLiteral("110"),
         QStringLiteral("100"), QStringLiteral("100"),  QStringLiteral("300"), QStringLiteral("100"),
         QStringLiteral("10"),  QStringLiteral("10"),   QString(),             QString(),
     };
