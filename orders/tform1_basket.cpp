@@ -130,7 +130,10 @@ void TForm1::ListView1DblClick()
     Form2->Label5->setText(price + u' ' + lang(6));
     Form2->Label6 = QString(price).remove(u' ');
     Form2->Label9->setText(price);
+    // No total of an earlier part may stay behind, and OK pressed at once must find this part's total.
+    Form2->Label7.clear();
     Form2->SpinEdit1->setValue(1);
+    Form2->SpinEdit1Change();
     Form2->SpinEdit1->setFocus();
     Form2->Memo1->setPlainText(priceListModel->itemText(row, PriceListModel::NameColumn));
     if (price.startsWith(specialPrice))

@@ -85,7 +85,8 @@ private slots:
                        {u"Гайка"_s, u"10,01"_s},
                        {u"Болт"_s, u"0.01"_s},
                        {u"Втулка"_s, u"2,5"_s},
-                       {u"Кольцо"_s, u"2.5"_s}});
+                       {u"Кольцо"_s, u"2.5"_s},
+                       {u"Редуктор"_s, u"договорная"_s}});
     }
     void cleanup()
     {
@@ -122,6 +123,17 @@ private slots:
         QCOMPARE(basketRow(0), row);
         QCOMPARE(form->basketchanged, 1);
         QVERIFY(form->Button11->isHidden());
+    }
+
+    // A price that is no number gives no total: never the total of the part added before it.
+    void unreadablePriceGivesNoTotal()
+    {
+        addToBasket(2, u"2"_s);
+        selectCatalogueRow(10);
+        form->ListView1DblClick();
+        QCOMPARE(form->Form2->Label5->text(), u"договорная "_s + lang(6));
+        form->Form2->Button1->click();
+        QCOMPARE(basketRow(1), (QStringList{u"Редуктор"_s, u"договорная"_s, u"руб."_s, u"1"_s, QString()}));
     }
 
     void dialogShowsThePartAndItsLiveTotal()
