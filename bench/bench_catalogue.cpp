@@ -6,6 +6,7 @@
 // Own option: --price_dir=PATH writes the generated lists into PATH and leaves them there
 // (pricenew-<lines>.txt), so a script can time other tools over the very same files.
 #include "catalogue/pricecolumns.h"
+#include "orders/repricing.h"
 #include "platform/textlines.h"
 
 #include <QDir>
@@ -264,6 +265,30 @@ void search(benchmark::State& state)
     setCounters(state, columns.size());
 }
 
+// Repricing a basket of 100 rows against the whole list on show: every catalogue row is compared with
+// every basket row. The basket holds parts spread over the list, so every row finds its match.
+void reprice(benchmark::State& state)
+{
+    const QString& path = priceFile(int(state.range(0)));
+    TextLines listBox;
+    PriceColumns catalogue;
+    listBox.loadFromFile(path);
+    appendWholeList(listBox.lines(), currencyWord, decimalSeparator, catalogue);
+    QList<BasketRow> basket;
+    const qsizetype step = catalogue.size() / 100;
+    for (qsizetype row = 1; basket.size() < 100; row += step) {
+        while (catalogue.pricelist.at(row).isEmpty())
+            ++row; // a heading: no price to reprice from
+        basket.append({catalogue.namelist.at(row), u"1"_s, currencyWord, u"2"_s, u"2"_s});
+    }
+    QList<BasketRow> repriced;
+    for (auto _ : state) {
+        repriced = repricedBasket(catalogue, catalogue.size(), basket, currencyWord, decimalSeparator);
+        benchmark::DoNotOptimize(repriced.constData());
+    }
+    state.counters["rows"] = double(repriced.size());
+}
+
 // Medians of nine runs (the machine may be busy with other work); wall time, since reading the file is part
 // of the step.
 void measure(benchmark::internal::Benchmark* b)
@@ -279,6 +304,7 @@ BENCHMARK(load)->Apply(measure)->Arg(100'000);
 BENCHMARK(search)->Apply(measure)->Arg(100'000);
 BENCHMARK(load)->Apply(measure)->Arg(1'000'000);
 BENCHMARK(search)->Apply(measure)->Arg(1'000'000);
+BENCHMARK(reprice)->Apply(measure)->Arg(100'000);
 
 } // namespace
 

@@ -75,4 +75,5 @@ print(f"grep_100k_ms {grep_ms:.1f}")
 print(f"search_vs_grep_100k {search_100k / grep_ms:.2f}")
 print(f"load_1m_ms {medians[('load', 1000000)]:.1f}")
 print(f"search_1m_ms {medians[('search', 1000000)]:.1f}")
+print(f"reprice_100k_x100_ms {medians[('reprice', 100000)]:.1f}")
 PY
