@@ -1,12 +1,14 @@
 #include "app/startuperror.h"
 #include "app/tform1.h"
 #include "catcher/orderapplication.h"
+#include "platform/webview.h"
 
 #include <QMessageBox>
 #include <QStyleFactory>
 
 int main(int argc, char* argv[])
 {
+    WebView::prepareProcess();
     OrderApplication application(argc, argv);
     QApplication::setStyle(QStyleFactory::create(QStringLiteral("Fusion")));
     try {

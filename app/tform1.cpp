@@ -41,6 +41,8 @@ TForm1::TForm1(const QString& programFolder, QWidget* parent)
 
     connectShellHandlers();
     connectNavigation();
+    connectWizard();
+    connectHelp();
     connectCatalogue();
     connectUpdates();
     connectPhotos();

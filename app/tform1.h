@@ -62,6 +62,25 @@ public:
     void FormResize();
     void connectNavigation();
 
+    // First-run wizard, options, help and links (app/tform1_wizard.cpp, app/tform1_help.cpp)
+    void Button9Click();
+    void Button10Click();
+    void ComboBox3Change();
+    void ComboBox4Change();
+    void ComboBox6Change();
+    void connectWizard();
+    void Label18Click();
+    void Label21Click();
+    void N6Click();
+    void N9Click();
+    void Label28Click();
+    void Label31Click();
+    void Label58Click();
+    void Label59Click();
+    void SpeedButton1Click();
+    void SpeedButton3Click();
+    void connectHelp();
+
     // Price catalogue (catalogue/tform1_catalogue.cpp)
     void loadprice();
     void SpeedButton2Click();

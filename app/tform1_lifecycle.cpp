@@ -6,7 +6,6 @@
 #include "app/parsettings.h"
 #include "app/requisites.h"
 #include "app/startuperror.h"
-#include "orderconfig.h"
 #include "platform/activityindicator.h"
 #include "platform/fileerror.h"
 #include "platform/imageview.h"
@@ -175,7 +174,7 @@ void TForm1::FormShow()
         setWindowState(windowState() | Qt::WindowMaximized);
     if (ParSettings::isOne(par(ParSettings::FirstRun))) {
         WebBrowser2->navigate(
-            QUrl(QStringLiteral("http://") + QString::fromUtf16(OrderConfig::downloadHost) + u"/help/hi/default.htm"));
+            QUrl(QStringLiteral("http://") + downloadHost + u"/help/hi/default.htm"));
         showPage(QStringLiteral("1"));
     } else {
         Timer5->start();

@@ -1,7 +1,99 @@
 #include "app/tform4.h"
 
-TForm4::TForm4(QWidget* mainWindow) : QDialog(mainWindow, Qt::Dialog | Qt::WindowStaysOnTopHint | Qt::WindowCloseButtonHint)
+#include "app/frame/framewidgets.h"
+#include "app/tform1.h"
+#include "platform/shellopen.h"
+
+#include <QFrame>
+#include <QHBoxLayout>
+#include <QLabel>
+#include <QPushButton>
+#include <QVBoxLayout>
+
+using namespace Qt::StringLiterals;
+
+namespace {
+
+template <typename Control> Control* named(Control* control, const QString& name)
 {
-    setObjectName(QStringLiteral("Form4"));
+    control->setObjectName(name);
+    return control;
+}
+
+// The box's large texts: thin type of a fixed height in pixels, as the box is laid out in pixels.
+QLabel* lightLabel(QWidget* parent, const QString& name, const QString& text, int pixelSize)
+{
+    auto* label = named(new QLabel(text, parent), name);
+    QFont font = label->font();
+    font.setPixelSize(pixelSize);
+    font.setWeight(QFont::Light);
+    label->setFont(font);
+    return label;
+}
+
+} // namespace
+
+TForm4::TForm4(TForm1* mainWindow)
+    : QDialog(mainWindow, Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowSystemMenuHint |
+                              Qt::WindowCloseButtonHint | Qt::WindowStaysOnTopHint),
+      Form1(mainWindow)
+{
+    setObjectName(u"Form4"_s);
     setFixedSize(542, 314);
+
+    Panel1 = frame::makePanel(this, u"Panel1"_s, frame::colour::White);
+    auto* outer = new QVBoxLayout(this);
+    outer->setContentsMargins(0, 0, 0, 0);
+    outer->addWidget(Panel1);
+
+    Image1 = named(new QLabel(Panel1), u"Image1"_s);
+    Image1->setFixedSize(176, 62);
+    Image1->setScaledContents(true);
+    Image1->setPixmap(QPixmap(u":/images/logo.png"_s));
+    Label1 = lightLabel(Panel1, u"Label1"_s, u"Lorvena"_s, 21);
+    Label2 = lightLabel(Panel1, u"Label2"_s, u"версия 2.600.9080.0"_s, 21);
+    Label3 = lightLabel(Panel1, u"Label3"_s, u"Электронный каталог запчастей КАМАЗ, МАЗ, Урал, дв. ЯМЗ"_s, 19);
+    Label3->setWordWrap(true);
+    Label3->setAlignment(Qt::AlignLeft | Qt::AlignTop);
+    Label3->setFixedSize(497, 56);
+    Label5 = named(new QLabel(u"© Korvel. Все права защищены."_s, Panel1), u"Label5"_s);
+    QPalette muted = Label5->palette();
+    muted.setColor(QPalette::WindowText, frame::colour::Muted);
+    Label5->setPalette(muted);
+    Button1 = named(new QPushButton(u"Посетить сайт Korvel"_s, Panel1), u"Button1"_s);
+    Button1->setFixedSize(257, 33);
+    frame::makePrimary(Button1);
+    Button1->setFont(frame::fontWithSize(Button1->font(), -1, QFont::Bold));
+    connect(Button1, &QPushButton::clicked, this, &TForm4::Button1Click);
+
+    auto* column = new QVBoxLayout(Panel1);
+    column->setContentsMargins(22, 18, 22, 18);
+    column->setSpacing(0);
+    auto* top = new QHBoxLayout;
+    top->setSpacing(18);
+    top->addWidget(Image1, 0, Qt::AlignTop);
+    auto* names = new QVBoxLayout;
+    names->setSpacing(2);
+    names->addWidget(Label1);
+    names->addWidget(Label2);
+    names->addStretch(1);
+    top->addLayout(names, 1);
+    column->addLayout(top);
+    column->addSpacing(22);
+    column->addWidget(Label3);
+    column->addStretch(1);
+    auto* rule = frame::makePanel(Panel1, u"Bevel1"_s, frame::colour::Rule);
+    rule->setFixedHeight(1);
+    column->addWidget(rule);
+    column->addSpacing(14);
+    auto* bottom = new QHBoxLayout;
+    bottom->addWidget(Label5, 1, Qt::AlignVCenter);
+    bottom->addWidget(Button1);
+    column->addLayout(bottom);
+}
+
+void TForm4::Button1Click()
+{
+    // The site under its second name, with the usual web prefix.
+    shellOpen(u"http://www." + Form1->mainHost + u"/");
 }

@@ -1,56 +1,120 @@
 #include "platform/webview.h"
 
-#include <QLabel>
+#include <QCoreApplication>
+#include <QHostAddress>
 #include <QVBoxLayout>
+#include <QWebEngineHistory>
+#include <QWebEngineProfile>
+#include <QWebEngineSettings>
+#include <QWebEngineUrlRequestInterceptor>
+#include <QWebEngineView>
 
 #include <stdexcept>
 
-WebView::WebView(QWidget* parent) : QWidget(parent), m_address(new QLabel(this))
+#include <unistd.h>
+
+using namespace Qt::StringLiterals;
+
+WebView::WebView(QWidget* parent) : QWidget(parent)
 {
+    // White until the first page arrives, like an empty browser.
     setAutoFillBackground(true);
     QPalette colours = palette();
     colours.setColor(QPalette::Window, Qt::white);
-    colours.setColor(QPalette::WindowText, QColor(0x99, 0x99, 0x99));
     setPalette(colours);
-
-    m_address->setAlignment(Qt::AlignCenter);
-    m_address->setWordWrap(true);
-    m_address->setTextInteractionFlags(Qt::TextSelectableByMouse);
     auto* layout = new QVBoxLayout(this);
-    layout->addWidget(m_address);
+    layout->setContentsMargins(0, 0, 0, 0);
+}
+
+WebView::~WebView() = default;
+
+void WebView::prepareProcess()
+{
+    // The engine shares its OpenGL contexts with the windows it draws into.
+    QCoreApplication::setAttribute(Qt::AA_ShareOpenGLContexts);
+    if (geteuid() != 0)
+        return;
+    const QByteArray flags = qgetenv("QTWEBENGINE_CHROMIUM_FLAGS");
+    if (!flags.split(' ').contains("--no-sandbox"))
+        qputenv("QTWEBENGINE_CHROMIUM_FLAGS", flags.isEmpty() ? QByteArray("--no-sandbox") : flags + " --no-sandbox");
+}
+
+QWebEngineView* WebView::engineView()
+{
+    if (m_view)
+        return m_view;
+    m_view = new QWebEngineView(this);
+    // Only what the program asks for: no icon fetched from the page's host behind its back.
+    m_view->settings()->setAttribute(QWebEngineSettings::AutoLoadIconsForPage, false);
+    layout()->addWidget(m_view);
+    connect(m_view, &QWebEngineView::urlChanged, this, [this](const QUrl& url) {
+        if (url.isEmpty() || url == m_url)
+            return;
+        m_url = url;
+        emit urlChanged(url);
+    });
+    connect(m_view, &QWebEngineView::loadFinished, this, &WebView::loadFinished);
+    return m_view;
 }
 
 void WebView::navigate(const QUrl& url)
 {
-    m_history.resize(m_current + 1);
-    m_history.append(url);
-    m_current = m_history.size() - 1;
-    showCurrent();
+    // Known at once, though the page itself arrives later.
+    if (url != m_url) {
+        m_url = url;
+        emit urlChanged(url);
+    }
+    engineView()->load(url);
 }
 
 void WebView::goBack()
 {
-    if (m_current <= 0)
-        throw std::runtime_error("no page to go back to");
-    --m_current;
-    showCurrent();
+    if (!m_view || !m_view->history()->canGoBack())
+        throw std::runtime_error("the web view has no page to go back to");
+    m_view->back();
 }
 
 void WebView::goForward()
 {
-    if (m_current + 1 >= m_history.size())
-        throw std::runtime_error("no page to go forward to");
-    ++m_current;
-    showCurrent();
+    if (!m_view || !m_view->history()->canGoForward())
+        throw std::runtime_error("the web view has no page to go forward to");
+    m_view->forward();
 }
 
 QUrl WebView::url() const
 {
-    return m_current >= 0 ? m_history.at(m_current) : QUrl();
+    return m_url;
 }
 
-void WebView::showCurrent()
+class LocalWebOnly::Interceptor : public QWebEngineUrlRequestInterceptor {
+public:
+    void interceptRequest(QWebEngineUrlRequestInfo& info) override
+    {
+        const QUrl url = info.requestUrl();
+        static const QStringList networkSchemes{u"http"_s, u"https"_s, u"ws"_s, u"wss"_s, u"ftp"_s};
+        const bool network = networkSchemes.contains(url.scheme().toLower());
+        if (!network || url.host().compare(u"localhost"_s, Qt::CaseInsensitive) == 0 ||
+            QHostAddress(url.host()).isLoopback())
+            return;
+        info.block(true);
+        refused.append(url);
+    }
+
+    QList<QUrl> refused;
+};
+
+LocalWebOnly::LocalWebOnly() : m_interceptor(new Interceptor)
 {
-    m_address->setText(url().toDisplayString());
-    emit urlChanged(url());
+    QWebEngineProfile::defaultProfile()->setUrlRequestInterceptor(m_interceptor);
+}
+
+LocalWebOnly::~LocalWebOnly()
+{
+    QWebEngineProfile::defaultProfile()->setUrlRequestInterceptor(nullptr);
+    delete m_interceptor;
+}
+
+QList<QUrl> LocalWebOnly::refused() const
+{
+    return m_interceptor->refused;
 }

@@ -3,29 +3,52 @@
 #include <QUrl>
 #include <QWidget>
 
-class QLabel;
+class QWebEngineView;
 
-// Stands in for the embedded browser until it arrives: it keeps a browser's history (navigate,
-// back, forward) and shows the address it was sent to.
+// The embedded browser of the welcome and help pages, on Qt WebEngine. It loads what it is told and
+// nothing of its own accord (no page icons). The engine starts with the first navigation, so a
+// window that never shows a web page never starts it.
 class WebView : public QWidget {
     Q_OBJECT
 public:
     explicit WebView(QWidget* parent = nullptr);
+    ~WebView() override;
 
-    // Opens the address as the newest page; pages ahead of the current one are dropped.
+    // Call before the application object exists: Chromium will not run as root inside its sandbox.
+    static void prepareProcess();
+
+    // Starts loading the address; the page loads on its own and nobody waits for it.
     void navigate(const QUrl& url);
-    // Back and forward throw std::runtime_error when there is no page in that direction.
+    // One page back or forward in the view's history; std::runtime_error when there is no page
+    // in that direction, and the page shown stays.
     void goBack();
     void goForward();
+    // The address shown or being loaded; empty before the first navigation.
     QUrl url() const;
 
 signals:
     void urlChanged(const QUrl& url);
+    void loadFinished(bool ok);
 
 private:
-    void showCurrent();
+    QWebEngineView* engineView();
 
-    QList<QUrl> m_history;
-    qsizetype m_current = -1;
-    QLabel* m_address = nullptr;
+    QWebEngineView* m_view = nullptr;
+    QUrl m_url;
+};
+
+// Test hook: while one exists, web views load only addresses on this machine (loopback hosts and
+// local files); a request for any other address is refused before it leaves, and recorded.
+class LocalWebOnly {
+public:
+    LocalWebOnly();
+    ~LocalWebOnly();
+    LocalWebOnly(const LocalWebOnly&) = delete;
+    LocalWebOnly& operator=(const LocalWebOnly&) = delete;
+
+    QList<QUrl> refused() const;
+
+private:
+    class Interceptor;
+    Interceptor* m_interceptor;
 };

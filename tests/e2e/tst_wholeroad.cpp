@@ -7,6 +7,7 @@
 #include "orders/tform2.h"
 #include "orders/tform6.h"
 #include "platform/prompts.h"
+#include "platform/webview.h"
 #include "programfolder.h"
 #include "smtptestserver.h"
 
@@ -114,8 +115,9 @@ private slots:
         form.Edit6->setText(u"Петров Иван"_s);
         clickMenu(form.SpeedButton15);
         QCOMPARE(form.ComboBox6->count(), 1);
-        form.setPar(ParSettings::ManagerAddress, form.ListBox8.lines().value(0));
-        form.setPar(ParSettings::ManagerName, form.ComboBox6->itemText(0));
+        form.ComboBox6->setCurrentIndex(0);
+        form.ComboBox6Change();
+        QCOMPARE(form.Label60->text(), form.lang(137) + u"Иванов Сергей"_s);
 
         // A wildcard search from the search box.
         clickMenu(form.SpeedButton4);
@@ -185,6 +187,43 @@ private slots:
         QVERIFY(fromAnsi(folder.read(u"par.ini"_s)).contains(u"manager@korvel.example"_s));
         QVERIFY(fromAnsi(folder.read(u"user.ini"_s)).startsWith(u"ООО Ромашка\r\n"_s));
         QCOMPARE(fromAnsi(folder.read(u"search.ini"_s)), u"фильтр*камаз\r\n"_s);
+    }
+
+    // A fresh install: the welcome page, the requisites, then the catalogue; the next start skips it.
+    void firstRunThroughTheWizard()
+    {
+        LocalWebOnly localWeb;
+        HttpTestServer supplier;
+        supplier.serve(u"/help/hi/default.htm"_s, QByteArray("<html><body>Welcome</body></html>"));
+        supplier.serve(u"/price/newprice.txt"_s, ansi(priceList));
+        supplier.serve(u"/price/update.txt"_s, QByteArray("1.1.100"));
+        ProgramFolder folder;
+        folder.remove(u"pricenew.txt"_s);
+        {
+            TForm1 form(folder.path());
+            form.downloadHost = supplier.host();
+            form.mainHost = supplier.host();
+            form.show();
+            QCOMPARE(form.currentPageName(), u"1"_s);
+            QCOMPARE(form.WebBrowser2->url(), QUrl(supplier.address(u"/help/hi/default.htm"_s)));
+            QTest::mouseClick(form.Button9, Qt::LeftButton);
+            QCOMPARE(form.currentPageName(), u"par"_s);
+            QCOMPARE(form.Label5->text(), form.lang(87));
+            form.Edit5->setText(u"ИП Сидоров"_s);
+            QTest::mouseClick(form.Button10, Qt::LeftButton);
+            QCOMPARE(form.currentPageName(), u"main"_s);
+            QCOMPARE(form.ListView1->model()->rowCount(), 7);
+            QVERIFY(form.H1->menuAction()->isVisible());
+            QVERIFY(!form.Panel2->isHidden());
+            QVERIFY(!form.Timer5->isActive());
+            QVERIFY(form.close());
+        }
+        QVERIFY(fromAnsi(folder.read(u"user.ini"_s)).startsWith(u"ИП Сидоров"_s));
+        TForm1 again(folder.path());
+        again.downloadHost = supplier.host();
+        again.show();
+        QCOMPARE(again.currentPageName(), u"load"_s);
+        QVERIFY(again.Timer5->isActive());
     }
 };
 

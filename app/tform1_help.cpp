@@ -1,0 +1,100 @@
+// Help and links: the online help page with its back and forward buttons, the local help viewer,
+// the about box, and the links that hand a web address to the desktop's browser.
+#include "app/tform1.h"
+
+#include "app/tform3.h"
+#include "app/tform4.h"
+#include "orderconfig.h"
+#include "platform/shellopen.h"
+#include "platform/webview.h"
+
+#include <QAction>
+#include <QComboBox>
+#include <QFrame>
+#include <QPushButton>
+#include <QToolButton>
+
+using namespace Qt::StringLiterals;
+
+namespace {
+QString webAddress(const QString& scheme, const QString& host, const QString& path = u"/"_s)
+{
+    return scheme + u"://" + host + path;
+}
+} // namespace
+
+void TForm1::connectHelp()
+{
+    connect(label18, &QAction::triggered, this, &TForm1::Label18Click);
+    connect(label21, &QAction::triggered, this, &TForm1::Label21Click);
+    connect(N6, &QAction::triggered, this, &TForm1::N6Click);
+    connect(N9, &QAction::triggered, this, &TForm1::N9Click);
+    connect(Label28, &ClickableLabel::clicked, this, &TForm1::Label28Click);
+    connect(Label31, &ClickableLabel::clicked, this, &TForm1::Label31Click);
+    connect(Label58, &ClickableLabel::clicked, this, &TForm1::Label58Click);
+    connect(Label59, &ClickableLabel::clicked, this, &TForm1::Label59Click);
+    connect(SpeedButton1, &QToolButton::clicked, this, &TForm1::SpeedButton1Click);
+    connect(SpeedButton3, &QToolButton::clicked, this, &TForm1::SpeedButton3Click);
+}
+
+void TForm1::Label18Click()
+{
+    shellOpen(webAddress(u"https"_s, mainHost, u"/index.php?route=information/information&information_id=6"_s));
+}
+
+void TForm1::Label21Click()
+{
+    // A Help page: the last menu page stays as it was.
+    showPage(u"help"_s);
+    ComboBox5->hide();
+    Button2->hide();
+    SV->hide();
+    WebBrowser1->navigate(QUrl(webAddress(u"http"_s, downloadHost, u"/help/start.htm"_s)));
+}
+
+void TForm1::N6Click()
+{
+    shellOpen(webAddress(u"http"_s, downloadHost, u"/help/jivo.htm"_s));
+}
+
+void TForm1::N9Click()
+{
+    // An about box already open stays where it is in the window order.
+    Form4->setVisible(true);
+}
+
+void TForm1::Label28Click()
+{
+    shellOpen(QString::fromUtf16(OrderConfig::shortLinkHttps));
+}
+
+void TForm1::Label31Click()
+{
+    shellOpen(webAddress(u"http"_s, mainHost));
+}
+
+void TForm1::Label58Click()
+{
+    // Each click loads the page afresh, whether or not the file is there.
+    Form3->WebBrowser1->navigate(QUrl::fromLocalFile(programFolder() + u"help/recvis.htm"));
+    Form3->show();
+    Form3->raise();
+    Form3->activateWindow();
+}
+
+void TForm1::Label59Click()
+{
+    shellOpen(QString::fromUtf16(OrderConfig::shortLinkHttp));
+}
+
+// Back and forward do not look before they go: with no page in that direction the web view's error
+// ends the handler and the crash catcher absorbs it.
+void TForm1::SpeedButton1Click()
+{
+    WebBrowser1->goBack();
+}
+
+void TForm1::SpeedButton3Click()
+{
+    WebBrowser1->goForward();
+}
