@@ -191,7 +191,7 @@ EOF
     if [ "$first_run" = 0 ]; then
         "$py" - "$program/user.ini" <<'EOF'
 import sys
-fields = ["ООО «Автобаза Пример»", "Безналичный расчёт", "Самара", "Иван Петров", "+7 900 000-00-00",
+fields = ["ООО «Автобаза Пример»", "Безналичный расчёт", "Петров Иван Сергеевич", "Иван Петров", "+7 900 000-00-00",
           "ivan@avtobaza.example"]
 open(sys.argv[1], "wb").write("\r\n".join(fields).encode("cp1251"))
 EOF
