@@ -4,6 +4,7 @@
 #include "platform/prompts.h"
 #include "platform/toggleswitch.h"
 #include "platform/webview.h"
+#include "ansitext.h"
 #include "programfolder.h"
 
 #include <QComboBox>
@@ -13,8 +14,6 @@
 #include <QMenu>
 #include <QPushButton>
 #include <QTableView>
-#include <QStringDecoder>
-#include <QStringEncoder>
 #include <QTest>
 #include <QTimer>
 #include <QTreeWidget>
@@ -61,18 +60,6 @@ QList<QByteArray> fileLines(const QByteArray& bytes)
     return lines;
 }
 
-QByteArray ansi(const QString& text)
-{
-    QStringEncoder encoder("windows-1251");
-    return encoder.encode(text);
-}
-
-QString decodeAnsi(const QByteArray& bytes)
-{
-    QStringDecoder decoder("windows-1251");
-    return decoder.decode(bytes);
-}
-
 } // namespace
 
 class TestTForm1 : public QObject {
@@ -82,7 +69,7 @@ private:
     std::unique_ptr<TForm1> start() { return std::make_unique<TForm1>(folder->path()); }
     QString languageLine(int n) const
     {
-        return decodeAnsi(folder->read(u"rus.Listlang"_s).split('\n').at(n)).remove(u'\r');
+        return fromAnsi(folder->read(u"rus.Listlang"_s).split('\n').at(n)).remove(u'\r');
     }
 
 private slots:
@@ -252,7 +239,7 @@ private slots:
         auto form = start();
         QCOMPARE(form->ComboBox1->currentIndex(), selected);
         QVERIFY(form->close());
-        QCOMPARE(decodeAnsi(folder->read(u"user.ini"_s)).split(u"\r\n"_s).at(1),
+        QCOMPARE(fromAnsi(folder->read(u"user.ini"_s)).split(u"\r\n"_s).at(1),
                  selected < 0 ? QString() : languageLine(30));
     }
 
@@ -400,7 +387,7 @@ private slots:
     void readsALanguageFileOfExactly152Lines()
     {
         QByteArray texts = QByteArray("text\r\n").repeated(151) + ansi(u"К каталогу"_s);
-        folder->write(u"rus.Listlang"_s, "\xEF\xBB\xBF" + decodeAnsi(texts).toUtf8());
+        folder->write(u"rus.Listlang"_s, "\xEF\xBB\xBF" + fromAnsi(texts).toUtf8());
         auto form = start();
         QCOMPARE(form->Button22->text(), u"К каталогу"_s);
     }

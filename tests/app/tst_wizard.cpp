@@ -4,6 +4,7 @@
 #include "app/tform1.h"
 #include "httptestserver.h"
 #include "platform/webview.h"
+#include "ansitext.h"
 #include "programfolder.h"
 
 #include <QComboBox>
@@ -23,12 +24,6 @@
 using namespace Qt::StringLiterals;
 
 namespace {
-
-QByteArray ansi(const QString& text)
-{
-    QStringEncoder encoder("windows-1251");
-    return encoder.encode(text);
-}
 
 QByteArray shippedPriceList()
 {

@@ -8,14 +8,13 @@
 #include "orders/tform6.h"
 #include "platform/prompts.h"
 #include "platform/webview.h"
+#include "ansitext.h"
 #include "programfolder.h"
 #include "smtptestserver.h"
 
 #include <QApplication>
 #include <QDir>
 #include <QSpinBox>
-#include <QStringDecoder>
-#include <QStringEncoder>
 #include <QTest>
 
 #include <memory>
@@ -23,18 +22,6 @@
 using namespace Qt::StringLiterals;
 
 namespace {
-
-QByteArray ansi(const QString& text)
-{
-    QStringEncoder encoder("windows-1251");
-    return encoder.encode(text);
-}
-
-QString fromAnsi(const QByteArray& bytes)
-{
-    QStringDecoder decoder("windows-1251");
-    return decoder.decode(bytes);
-}
 
 const QString priceList = u"Прайс-лист Korvel от 12.12.2026|\r\n"
                           u"Фильтры|\r\n"

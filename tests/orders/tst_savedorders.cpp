@@ -3,10 +3,10 @@
 #include "platform/clock.h"
 #include "platform/fileerror.h"
 #include "platform/prompts.h"
+#include "ansitext.h"
 #include "programfolder.h"
 
 #include <QDir>
-#include <QStringEncoder>
 #include <QTest>
 
 #include <memory>
@@ -14,11 +14,6 @@
 using namespace Qt::StringLiterals;
 
 namespace {
-QByteArray ansi(const QString& text)
-{
-    QStringEncoder encoder("windows-1251");
-    return encoder.encode(text);
-}
 const QDateTime savedAt(QDate(2017, 10, 3), QTime(14, 5, 9, 457));
 } // namespace
 

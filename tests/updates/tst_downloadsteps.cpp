@@ -5,6 +5,8 @@
 #include <QFile>
 #include <QStringEncoder>
 #include <QTemporaryDir>
+#include "ansitext.h"
+
 #include <QTest>
 
 #include <memory>
@@ -14,12 +16,6 @@ using namespace Qt::StringLiterals;
 namespace {
 
 const QByteArray earlierFile = "earlier|1,00|A\r\n";
-
-QByteArray ansi(const QString& text)
-{
-    QStringEncoder encoder("windows-1251");
-    return encoder.encode(text);
-}
 
 QByteArray readFile(const QString& path)
 {

@@ -4,17 +4,13 @@
 #include <QLabel>
 #include <QPlainTextEdit>
 #include <QStringEncoder>
+#include "ansitext.h"
+
 #include <QTest>
 
 using namespace Qt::StringLiterals;
 
 namespace {
-
-QByteArray ansi(const QString& text)
-{
-    QStringEncoder encoder("windows-1251");
-    return encoder.encode(text);
-}
 
 const QString managersPath = u"/price/updatemenedger.txt"_s;
 
