@@ -233,8 +233,9 @@ void setCounters(benchmark::State& state, qsizetype rows)
     state.counters["lines_per_s"] = benchmark::Counter(lineCount, benchmark::Counter::kIsIterationInvariantRate);
 }
 
-// The load, as the main window runs it: the previous lists are emptied, the file read afresh.
-void load(benchmark::State& state)
+// One catalogue step as the main window runs it: the previous lists are emptied and the file read afresh
+// (the search too reads it again every time), then the step fills the column lists.
+template <typename Fill> void runStep(benchmark::State& state, Fill fill)
 {
     const QString& path = priceFile(int(state.range(0)));
     TextLines listBox;
@@ -243,26 +244,24 @@ void load(benchmark::State& state)
         listBox.lines().clear();
         columns.clear();
         listBox.loadFromFile(path);
-        appendWholeList(listBox.lines(), currencyWord, decimalSeparator, columns);
+        fill(listBox.lines(), columns);
         benchmark::DoNotOptimize(columns.namelist.constData());
     }
     setCounters(state, columns.size());
 }
 
-// The search, as the main window runs it: it reads the file again every time.
+void load(benchmark::State& state)
+{
+    runStep(state, [](const QStringList& lines, PriceColumns& columns) {
+        appendWholeList(lines, currencyWord, decimalSeparator, columns);
+    });
+}
+
 void search(benchmark::State& state)
 {
-    const QString& path = priceFile(int(state.range(0)));
-    TextLines listBox;
-    PriceColumns columns;
-    for (auto _ : state) {
-        listBox.lines().clear();
-        columns.clear();
-        listBox.loadFromFile(path);
-        appendSearchResults(listBox.lines(), query, currencyWord, columns);
-        benchmark::DoNotOptimize(columns.namelist.constData());
-    }
-    setCounters(state, columns.size());
+    runStep(state, [](const QStringList& lines, PriceColumns& columns) {
+        appendSearchResults(lines, query, currencyWord, columns);
+    });
 }
 
 // Repricing a basket of 100 rows against the whole list on show: every catalogue row is compared with

@@ -1,10 +1,10 @@
+#include "ansitext.h"
 #include "app/parsettings.h"
 #include "app/startuperror.h"
 #include "app/tform1.h"
 #include "platform/prompts.h"
 #include "platform/toggleswitch.h"
 #include "platform/webview.h"
-#include "ansitext.h"
 #include "programfolder.h"
 
 #include <QComboBox>

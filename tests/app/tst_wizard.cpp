@@ -1,10 +1,10 @@
 // The first-run wizard (welcome page, requisites page, finish) against a download host on
 // 127.0.0.1, and the options page's font sizes and personal manager.
+#include "ansitext.h"
 #include "app/parsettings.h"
 #include "app/tform1.h"
 #include "httptestserver.h"
 #include "platform/webview.h"
-#include "ansitext.h"
 #include "programfolder.h"
 
 #include <QComboBox>

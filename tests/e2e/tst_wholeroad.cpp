@@ -1,5 +1,6 @@
 // The road an order takes, as its user takes it: the real main window on a temporary program folder,
 // the supplier's hosts on 127.0.0.1, driven through its controls.
+#include "ansitext.h"
 #include "app/parsettings.h"
 #include "app/tform1.h"
 #include "catalogue/pricelistmodel.h"
@@ -8,7 +9,6 @@
 #include "orders/tform6.h"
 #include "platform/prompts.h"
 #include "platform/webview.h"
-#include "ansitext.h"
 #include "programfolder.h"
 #include "smtptestserver.h"
 

@@ -1,9 +1,9 @@
+#include "ansitext.h"
 #include "app/tform1.h"
 #include "catalogue/pricelistmodel.h"
 #include "platform/clock.h"
 #include "platform/fileerror.h"
 #include "platform/prompts.h"
-#include "ansitext.h"
 #include "programfolder.h"
 
 #include <QDir>

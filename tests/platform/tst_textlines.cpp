@@ -1,3 +1,4 @@
+#include "filebytes.h"
 #include "platform/fileerror.h"
 #include "platform/textlines.h"
 
@@ -8,19 +9,6 @@
 using namespace Qt::StringLiterals;
 
 namespace {
-
-QByteArray readBytes(const QString& path)
-{
-    QFile file(path);
-    return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
-}
-
-void writeBytes(const QString& path, const QByteArray& bytes)
-{
-    QFile file(path);
-    QVERIFY(file.open(QIODevice::WriteOnly));
-    file.write(bytes);
-}
 
 const QString privet = QStringLiteral("Привет");
 const QByteArray privetAnsi = QByteArrayLiteral("\xCF\xF0\xE8\xE2\xE5\xF2");

@@ -1,12 +1,11 @@
+#include "ansitext.h"
+#include "filebytes.h"
 #include "httptestserver.h"
 #include "updates/downloadsteps.h"
 
 #include <QDir>
 #include <QFile>
-#include <QStringEncoder>
 #include <QTemporaryDir>
-#include "ansitext.h"
-
 #include <QTest>
 
 #include <memory>
@@ -16,19 +15,6 @@ using namespace Qt::StringLiterals;
 namespace {
 
 const QByteArray earlierFile = "earlier|1,00|A\r\n";
-
-QByteArray readFile(const QString& path)
-{
-    QFile file(path);
-    return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
-}
-
-void writeFile(const QString& path, const QByteArray& bytes)
-{
-    QFile file(path);
-    QVERIFY(file.open(QIODevice::WriteOnly));
-    file.write(bytes);
-}
 
 } // namespace
 
@@ -80,12 +66,12 @@ private slots:
         QFETCH(bool, shortBody);
         QFETCH(EmptyBody, emptyBody);
         QFETCH(bool, written);
-        writeFile(target(), earlierFile);
+        writeBytes(target(), earlierFile);
         server->serve(u"/price/newprice.txt"_s, {status, body, shortBody});
 
         QCOMPARE(downloadFile(server->address(u"/price/newprice.txt"_s), target(), emptyBody), written);
 
-        QCOMPARE(readFile(target()), written ? body : earlierFile);
+        QCOMPARE(readBytes(target()), written ? body : earlierFile);
         QCOMPARE(server->requests(), QStringList{u"/price/newprice.txt"_s});
         // Written through a temporary file that is renamed: nothing else is left beside it.
         QCOMPARE(folderEntries(), QStringList{u"pricenew.txt"_s});
@@ -96,7 +82,7 @@ private slots:
         server->serve(u"/files/Setup.exe"_s, QByteArray("MZ\x90\0\x03", 5));
         const QString installer = folder->filePath(u"Setup.exe"_s);
         QVERIFY(downloadFile(server->address(u"/files/Setup.exe"_s), installer));
-        QCOMPARE(readFile(installer), QByteArray("MZ\x90\0\x03", 5));
+        QCOMPARE(readBytes(installer), QByteArray("MZ\x90\0\x03", 5));
     }
 
     void fileThatCannotBeWrittenIsAbsorbed()
@@ -151,10 +137,10 @@ private slots:
     {
         const QString address = server->address(u"/price/newprice.txt"_s);
         server->stop();
-        writeFile(target(), earlierFile);
+        writeBytes(target(), earlierFile);
 
         QVERIFY(!downloadFile(address, target()));
-        QCOMPARE(readFile(target()), earlierFile);
+        QCOMPARE(readBytes(target()), earlierFile);
         const TextDownload text = downloadText(address);
         QVERIFY(!text.succeeded);
         QVERIFY(text.lines.isEmpty());
@@ -163,11 +149,11 @@ private slots:
     void hostThatStopsAnsweringFailsTheDownload()
     {
         server->serve(u"/price/newprice.txt"_s, HttpTestServer::Reply{200, "never sent", false, true});
-        writeFile(target(), earlierFile);
+        writeBytes(target(), earlierFile);
         const HttpTimeouts impatient{std::chrono::milliseconds(1000), std::chrono::seconds(1)};
 
         QVERIFY(!downloadFile(server->address(u"/price/newprice.txt"_s), target(), EmptyBody::Write, impatient));
-        QCOMPARE(readFile(target()), earlierFile);
+        QCOMPARE(readBytes(target()), earlierFile);
         QVERIFY(!downloadText(server->address(u"/price/newprice.txt"_s), impatient).succeeded);
     }
 };

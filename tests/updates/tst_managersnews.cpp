@@ -1,11 +1,9 @@
+#include "ansitext.h"
 #include "updatesfixture.h"
 
 #include <QComboBox>
 #include <QLabel>
 #include <QPlainTextEdit>
-#include <QStringEncoder>
-#include "ansitext.h"
-
 #include <QTest>
 
 using namespace Qt::StringLiterals;
