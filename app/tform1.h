@@ -1,10 +1,10 @@
 #pragma once
 #include "app/tform1frame.h"
 #include "mail/mailsettings.h"
-#include "orders/basketrow.h"
-#include "platform/textlines.h"
 #include "orderconfig.h"
+#include "orders/basketrow.h"
 #include "platform/systeminfo.h"
+#include "platform/textlines.h"
 
 #include <QString>
 #include <QStringList>
@@ -60,7 +60,6 @@ public:
     void Label20Click();
     void Button22Click();
     void FormResize();
-    void connectNavigation();
 
     // First-run wizard, options, help and links (app/tform1_wizard.cpp, app/tform1_help.cpp)
     void Button9Click();
@@ -68,7 +67,6 @@ public:
     void ComboBox3Change();
     void ComboBox4Change();
     void ComboBox6Change();
-    void connectWizard();
     void Label18Click();
     void Label21Click();
     void N6Click();
@@ -79,7 +77,6 @@ public:
     void Label59Click();
     void SpeedButton1Click();
     void SpeedButton3Click();
-    void connectHelp();
 
     // Price catalogue (catalogue/tform1_catalogue.cpp)
     void loadprice();
@@ -89,12 +86,6 @@ public:
     void ComboBox5KeyDown(const QKeyEvent& key);
     void ListView1KeyDown(const QKeyEvent& key);
     void Button19Click();
-    void connectCatalogue();
-    void connectBasket();
-    void connectSavedOrders();
-    void connectMail();
-    SmtpOutcome sendOrderMail(const QString& mailbox, const QString& password);
-    void orderSent();
 
     // Basket and add-to-basket dialog (orders/tform1_basket.cpp)
     void ListView1DblClick();
@@ -169,10 +160,8 @@ public:
     void updatenews();
     void updatecat();
     void updatemenedger();
-    void connectUpdates();
     void ListView1Click();
     void Button16Click();
-    void connectPhotos();
     // The supplier's hosts (name[:port]); tests point them at a server of their own.
     QString downloadHost = QString::fromUtf16(OrderConfig::downloadHost);
     QString mainHost = QString::fromUtf16(OrderConfig::mainHost);
@@ -216,7 +205,20 @@ protected:
     void resizeEvent(QResizeEvent* event) override;
 
 private:
+    // Each subsystem hooks its handlers to the frame's controls.
     void connectShellHandlers();
+    void connectNavigation();
+    void connectWizard();
+    void connectHelp();
+    void connectCatalogue();
+    void connectPhotos();
+    void connectBasket();
+    void connectSavedOrders();
+    void connectMail();
+    void connectUpdates();
+
+    SmtpOutcome sendOrderMail(const QString& mailbox, const QString& password);
+    void orderSent();
     void rereadPriceFile();
     void showCatalogueRows();
     void applyCaptions();
