@@ -19,5 +19,9 @@ int main(int argc, char* argv[])
     } catch (const StartupError& error) {
         QMessageBox::critical(nullptr, QStringLiteral("Lorvena"), error.message());
         return 1;
+    } catch (const std::exception& error) {
+        // Anything else that stops the start: said, not an abort.
+        QMessageBox::critical(nullptr, QStringLiteral("Lorvena"), QString::fromLocal8Bit(error.what()));
+        return 1;
     }
 }

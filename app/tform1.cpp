@@ -85,7 +85,9 @@ void TForm1::setPar(int n, const QString& text)
 void TForm1::terminateApplication()
 {
     m_terminated = true;
-    QCoreApplication::quit();
+    // Only the message loop ends: quit() would first ask every window to close, and so run the
+    // close handler, which an installer start must not run.
+    QCoreApplication::exit(0);
 }
 
 void TForm1::connectShellHandlers()
@@ -105,6 +107,11 @@ void TForm1::showEvent(QShowEvent* event)
 
 void TForm1::closeEvent(QCloseEvent* event)
 {
+    // The program is ending already: nothing more is asked or written.
+    if (m_terminated) {
+        event->accept();
+        return;
+    }
     bool keepOpen = false;
     FormClose(keepOpen);
     if (keepOpen) {

@@ -134,8 +134,15 @@ void TForm1::FormCreate()
     if (!QFileInfo::exists(filePath(draftIndexFile)))
         writeOrWarn([&] { ListBoxloadZ.saveToFile(filePath(draftIndexFile)); });
 
-    if (QFileInfo::exists(filePath(userFile)))
-        Memo3.loadFromFile(filePath(userFile));
+    if (QFileInfo::exists(filePath(userFile))) {
+        // Requisites that cannot be read must not be replaced by empty ones at the close.
+        try {
+            Memo3.loadFromFile(filePath(userFile));
+        } catch (const FileError&) {
+            throw StartupError(QStringLiteral("Не удалось прочитать файл реквизитов %1. Программа не может быть запущена.")
+                                   .arg(QDir::toNativeSeparators(filePath(userFile))));
+        }
+    }
     else
         writeOrWarn([&] { Memo3.saveToFile(filePath(userFile)); });
 

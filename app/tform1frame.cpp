@@ -46,6 +46,7 @@ TForm1Frame::TForm1Frame(QWidget* parent) : QMainWindow(parent)
     buildPages();
     buildPopupMenus();
     frame::evenControlHeights(this);
+    frame::showTextsAsTheyStand(this);
     resize(1060, 565);
 }
 

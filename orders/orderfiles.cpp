@@ -18,6 +18,12 @@ QString orderIndexLine(const QString& orderName, const QDate& date, const QStrin
     return orderName + u'|' + date.toString(QStringLiteral("dd.MM.yyyy")) + u'|' + fileName;
 }
 
+QString orderFileNameOf(const QString& indexLine)
+{
+    const QStringList fields = indexLine.split(u'|');
+    return fields.size() >= 3 ? fields.at(2) : QString();
+}
+
 bool isAcceptableOrderName(const QString& orderName)
 {
     return !orderName.contains(u'/') && !orderName.contains(u'\\') && orderName != u"." && orderName != u"..";

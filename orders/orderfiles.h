@@ -16,6 +16,10 @@ QString orderLine(const BasketRow& row, const QString& currencyWord);
 // An order's line in its index file: name, date, order file name.
 QString orderIndexLine(const QString& orderName, const QDate& date, const QString& fileName);
 
+// The order file an index line names: its own third field, or the empty text when the line has
+// fewer fields (the list shows the previous line's file there, which must not be taken for it).
+QString orderFileNameOf(const QString& indexLine);
+
 // An order name that would put the order file outside its folder is refused like a name the file
 // system refuses.
 bool isAcceptableOrderName(const QString& orderName);

@@ -5,6 +5,7 @@
 #include "app/splitline.h"
 #include "orders/orderfiles.h"
 #include "platform/eventhooks.h"
+#include "platform/fileerror.h"
 #include "platform/prompts.h"
 
 #include <QFile>
@@ -83,9 +84,10 @@ void TForm1::Button12Click()
         return;
     const OrderList& list = listOfMode(listmode);
     TextLines& index = listmode == sentOrders.mode ? ListBoxloadZ1 : ListBoxloadZ;
-    QFile::remove(filePath(list.folder + ListView3->topLevelItem(row)->text(2)));
-    delete ListView3->takeTopLevelItem(row);
     const QString deletedLine = index.lines().value(row);
+    if (const QString orderFile = orderFileNameOf(deletedLine); !orderFile.isEmpty())
+        QFile::remove(filePath(list.folder + orderFile));
+    delete ListView3->takeTopLevelItem(row);
     index.lines().removeAt(row);
     // The file as it is now: orders saved since the list was read keep their lines.
     TextLines indexNow;
@@ -105,7 +107,11 @@ void TForm1::ListView3DblClick()
         return;
     ListView2->clear();
     basketchanged = 1;
-    ListBoxpreloadZ.loadFromFile(filePath(listOfMode(listmode).folder + ListView3->topLevelItem(row)->text(2)));
+    const TextLines& index = listmode == sentOrders.mode ? ListBoxloadZ1 : ListBoxloadZ;
+    const QString orderFile = orderFileNameOf(index.lines().value(row));
+    if (orderFile.isEmpty())
+        throw FileError(QStringLiteral("Index line names no order file"), filePath(listOfMode(listmode).folder));
+    ListBoxpreloadZ.loadFromFile(filePath(listOfMode(listmode).folder + orderFile));
     QList<QString> fields(6);
     for (const QString& line : ListBoxpreloadZ.lines()) {
         splitline(fields, QStringLiteral("|"), line);

@@ -1,5 +1,6 @@
 #include "orders/tform2.h"
 
+#include "app/frame/framewidgets.h"
 #include "app/tform1.h"
 #include "platform/numbertext.h"
 
@@ -90,6 +91,7 @@ TForm2::TForm2(TForm1* mainWindow)
     connect(Timer1, &QTimer::timeout, this, &TForm2::Timer1Timer);
     Timer1->start();
     connect(SpinEdit1, &QSpinBox::textChanged, this, &TForm2::SpinEdit1Change);
+    frame::showTextsAsTheyStand(this);
     connect(Button1, &QPushButton::clicked, this, &TForm2::Button1Click);
     connect(Button2, &QPushButton::clicked, this, &TForm2::Button2Click);
 }

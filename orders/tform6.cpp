@@ -1,5 +1,6 @@
 #include "orders/tform6.h"
 
+#include "app/frame/framewidgets.h"
 #include "app/tform1.h"
 #include "platform/numbertext.h"
 
@@ -54,6 +55,7 @@ TForm6::TForm6(TForm1* mainWindow)
     setTabOrder(Edit1, Button1);
     setTabOrder(Button1, Button2);
 
+    frame::showTextsAsTheyStand(this);
     connect(Button1, &QPushButton::clicked, this, &TForm6::Button1Click);
     connect(Button2, &QPushButton::clicked, this, &TForm6::Button2Click);
 }

@@ -1,5 +1,7 @@
 #include "platform/eventhooks.h"
 
+#include <QMouseEvent>
+
 namespace {
 
 class EventHook : public QObject {
@@ -33,5 +35,8 @@ void onKeyDown(QObject* control, std::function<void(const QKeyEvent&)> handler)
 
 void onDoubleClick(QObject* area, std::function<void()> handler)
 {
-    new EventHook(area, QEvent::MouseButtonDblClick, [handler = std::move(handler)](QEvent*) { handler(); });
+    new EventHook(area, QEvent::MouseButtonDblClick, [handler = std::move(handler)](QEvent* event) {
+        if (static_cast<QMouseEvent*>(event)->button() == Qt::LeftButton)
+            handler();
+    });
 }

@@ -9,7 +9,7 @@
 
 // A key pressed in the control.
 void onKeyDown(QObject* control, std::function<void(const QKeyEvent&)> handler);
-// A double click anywhere in the area (for a list: its viewport, on a row or below the last one).
+// A left-button double click anywhere in the area (for a list: its viewport, on a row or below the last one).
 void onDoubleClick(QObject* area, std::function<void()> handler);
 
 // The Enter key, from the main keyboard or the keypad.

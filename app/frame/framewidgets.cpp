@@ -177,4 +177,10 @@ QIcon iconOr(const QString& resource, QStyle::StandardPixmap fallback, const QWi
     return QFile::exists(resource) ? QIcon(resource) : styleSource->style()->standardIcon(fallback);
 }
 
+void showTextsAsTheyStand(QWidget* window)
+{
+    for (QLabel* label : window->findChildren<QLabel*>())
+        label->setTextFormat(Qt::PlainText);
+}
+
 } // namespace frame

@@ -72,6 +72,10 @@ QVBoxLayout* columnLayout(QWidget* widget, int margin = PageMargin, int spacing 
 
 // A label that is a link: hand cursor, its own colour and font.
 void makeLink(ClickableLabel* label, const QColor& colour, qreal pointSize, bool bold, bool underline);
+// Every label of the window shows its text as it stands: names and prices come from the supplier's
+// files, and a "<" in them must not be read as markup.
+void showTextsAsTheyStand(QWidget* window);
+
 // The page's heading: larger type, a little weight.
 void makeHeading(QLabel* label);
 // The one action of a screen that matters most: drawn in the program's green.

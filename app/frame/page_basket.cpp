@@ -62,7 +62,7 @@ QWidget* TForm1Frame::buildBasketPage()
 
     ORDER_CONTROL(ListView2, page);
     ListView2->setFrameShape(QFrame::NoFrame);
-    frame::setUpReportTree(ListView2, {300, 100, 100, 100, 50});
+    frame::setUpReportTree(ListView2, {420, 100, 100, 100, 110});
     column->addWidget(ListView2, 1);
 
     Panel4 = frame::makeToolBar(page, u"Panel4"_s, 52, Qt::TopEdge);

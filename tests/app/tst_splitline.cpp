@@ -33,6 +33,8 @@ private slots:
                                                 << QStringList{u"1"_s, u"2"_s, u"3"_s};
         QTest::newRow("long separator") << old.mid(0, 3) << u"::"_s << u"a::b:c"_s
                                         << QStringList{u"a"_s, u"b:c"_s, u"o2"_s};
+        QTest::newRow("separator overlapping itself") << old.mid(0, 3) << u"aa"_s << u"a"_s
+                                                      << QStringList{QString(), u"a"_s, u"o2"_s};
         QTest::newRow("no slots") << QStringList() << u"|"_s << u"a|b"_s << QStringList();
     }
     void splits()

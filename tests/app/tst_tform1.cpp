@@ -8,6 +8,8 @@
 #include "programfolder.h"
 
 #include <QComboBox>
+#include <QDir>
+#include <QFileInfo>
 #include <QHeaderView>
 #include <QLabel>
 #include <QLineEdit>
@@ -282,6 +284,31 @@ private slots:
         QVERIFY(folder->exists(u"par.ini"_s));
         QVERIFY(folder->exists(u"search.ini"_s));
         QVERIFY(folder->read(u"user.ini"_s).startsWith("Typed"));
+    }
+
+    // In the running program: one question, the answer Yes ends the loop after the writes.
+    void yesEndsTheRunningProgramAfterOneQuestion()
+    {
+        ScriptedPrompts prompts;
+        prompts.answerNext(true);
+        auto form = start();
+        form->show();
+        form->basketchanged = 1;
+        folder->remove(u"search.ini"_s);
+        QTimer::singleShot(0, form.get(), [&form] { form->close(); });
+        QTimer::singleShot(10000, form.get(), [] { QCoreApplication::exit(2); }); // a loop that never ends
+        QCOMPARE(QCoreApplication::exec(), 0);
+        QCOMPARE(prompts.shown.size(), 1);
+        QVERIFY(folder->exists(u"search.ini"_s));
+    }
+
+    // Requisites that cannot be read stop the start rather than being replaced by empty ones.
+    void refusesToStartWithUnreadableRequisites()
+    {
+        folder->remove(u"user.ini"_s);
+        QVERIFY(QDir(folder->path()).mkdir(u"user.ini"_s));
+        QVERIFY_THROWS_EXCEPTION(StartupError, start());
+        QVERIFY(QFileInfo(folder->filePath(u"user.ini"_s)).isDir());
     }
 
     void closesWithoutQuestionWhenTheBasketIsUnchanged()

@@ -171,6 +171,17 @@ private slots:
         QCOMPARE(form->Form2->Label3->isHidden(), !notice);
     }
 
+    void onlyTheLeftButtonsDoubleClickOpensTheDialog()
+    {
+        form->show();
+        selectCatalogueRow(2);
+        const QPoint row = form->ListView1->visualRect(form->ListView1->model()->index(2, 0)).center();
+        QTest::mouseDClick(form->ListView1->viewport(), Qt::RightButton, {}, row);
+        QVERIFY(!form->Form2->isVisible());
+        QTest::mouseDClick(form->ListView1->viewport(), Qt::LeftButton, {}, row);
+        QVERIFY(form->Form2->isVisible());
+    }
+
     void headingsAndNoSelectionOpenNothing()
     {
         form->SpeedButton10->click();

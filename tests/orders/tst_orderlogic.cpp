@@ -103,6 +103,13 @@ private slots:
                  u"Тормоза|03.10.2017|Тормоза03.10.2017457.txt"_s);
     }
 
+    void namesTheOrderFileOfAnIndexLine()
+    {
+        QCOMPARE(orderFileNameOf(u"Тормоза|03.10.2017|Тормоза03.10.2017457.txt"_s), u"Тормоза03.10.2017457.txt"_s);
+        QCOMPARE(orderFileNameOf(u"a|b|c.txt|extra"_s), u"c.txt"_s);
+        QCOMPARE(orderFileNameOf(u"Short|03.10.2017"_s), QString());
+    }
+
     // One table: the catalogue on show, the basket before, and the basket after repricing.
     void repricesTheBasket_data()
     {

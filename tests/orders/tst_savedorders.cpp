@@ -181,6 +181,21 @@ private slots:
         QCOMPARE(folder->read(u"send/send.list"_s), ansi(u"Третий|03.10.2017|Третий03.10.2017458.txt\r\n"_s));
     }
 
+    void deletingAShortIndexLineLeavesOtherOrdersFiles()
+    {
+        folder->write(u"draft/Первый.txt"_s, ansi(u"Болт|5|руб.|1|5\r\n"_s));
+        folder->write(u"draft/draft.list"_s, ansi(u"Первый|01.12.2026|Первый.txt\r\nПравленый|02.12.2026\r\n"_s));
+        form->SpeedButton7->trigger();
+        // The list shows the line before's file for the missing field; that file is not this order's.
+        QCOMPARE(form->ListView3->topLevelItem(1)->text(2), u"Первый.txt"_s);
+        selectListed(1);
+        ScriptedPrompts prompts;
+        prompts.answerNext(true);
+        form->Button12->click();
+        QVERIFY(folder->exists(u"draft/Первый.txt"_s));
+        QCOMPARE(folder->read(u"draft/draft.list"_s), ansi(u"Первый|01.12.2026|Первый.txt\r\n"_s));
+    }
+
     void reopensAnOrder_data()
     {
         QTest::addColumn<bool>("basketHasRows");

@@ -1,3 +1,4 @@
+#include "app/parsettings.h"
 #include "platform/prompts.h"
 #include "platform/shellopen.h"
 #include "platform/toggleswitch.h"
@@ -8,6 +9,7 @@
 #include <QPushButton>
 #include <QTemporaryDir>
 #include <QTest>
+#include <QTimer>
 
 using namespace Qt::StringLiterals;
 
@@ -115,6 +117,32 @@ private slots:
         QVERIFY(form().applicationTerminated());
         QVERIFY(prompts.shown.isEmpty());
         QCOMPARE(f->folder.read(u"par.ini"_s), settings);
+    }
+
+    // In the running program the installer start ends the message loop at once: the close handler,
+    // with its question and its writes, does not run.
+    void installerStartEndsTheRunningProgramUnsaved()
+    {
+        QList<QByteArray> settings = f->folder.read(u"par.ini"_s).split('\n');
+        settings[ParSettings::FirstRun] = "0\r";
+        f->folder.write(u"par.ini"_s, settings.join('\n'));
+        f->form.reset();
+        f->form = std::make_unique<TForm1>(f->folder.path());
+        f->form->downloadHost = f->server.host();
+        f->server.serve(u"/files/Setup.exe"_s, QByteArray("MZ new installer"));
+        form().show();
+        form().basketchanged = 1;
+        const QByteArray settingsBefore = f->folder.read(u"par.ini"_s);
+        ScriptedPrompts prompts;
+        RecordedShellOpens shell;
+
+        QTimer::singleShot(0, &form(), [this] { form().Button14->click(); });
+        QTimer::singleShot(10000, &form(), [] { QCoreApplication::exit(2); }); // a loop that never ends
+        QCOMPARE(QCoreApplication::exec(), 0);
+
+        QCOMPARE(shell.calls.size(), 1);
+        QVERIFY(prompts.shown.isEmpty());
+        QCOMPARE(f->folder.read(u"par.ini"_s), settingsBefore);
     }
 };
 
