@@ -16,8 +16,6 @@
 
 namespace {
 
-enum BasketColumn { NameCell, PriceCell, UnitCell, QuantityCell, TotalCell };
-
 bool nameBefore(const QString& left, const QString& right)
 {
     // The system's locale-aware comparison, letter case counting.

@@ -14,8 +14,8 @@ void TForm1::c1Click()
     if (selected.isEmpty())
         return;
     QTreeWidgetItem* row = selected.constFirst();
-    Form6->Label2->setText(row->text(0));
-    Form6->Edit1->setText(row->text(3));
+    Form6->Label2->setText(row->text(NameCell));
+    Form6->Edit1->setText(row->text(QuantityCell));
     Form6->Label1->setText(lang(141));
     Form6->Button2->setText(lang(142));
     Form6->editrow = ListView2->indexOfTopLevelItem(row);

@@ -19,7 +19,7 @@ void TForm1::Button13Click()
     // Without a selected basket row there is no name to look for: nothing happens.
     if (selected.isEmpty())
         return;
-    ComboBox5->setEditText(selected.constFirst()->text(0));
+    ComboBox5->setEditText(selected.constFirst()->text(NameCell));
     showPage(QStringLiteral("main"));
     Label38 = QStringLiteral("main");
     ComboBox5->show();

@@ -16,10 +16,11 @@ struct OrderList {
     int mode;
     QString folder;
     QString indexFile;
+    TextLines TForm1::*index; // the index as the page last read it
 };
 
-const OrderList drafts{1, QStringLiteral("draft/"), QStringLiteral("draft/draft.list")};
-const OrderList sentOrders{2, QStringLiteral("send/"), QStringLiteral("send/send.list")};
+const OrderList drafts{1, QStringLiteral("draft/"), QStringLiteral("draft/draft.list"), &TForm1::ListBoxloadZ};
+const OrderList sentOrders{2, QStringLiteral("send/"), QStringLiteral("send/send.list"), &TForm1::ListBoxloadZ1};
 
 const OrderList& listOfMode(int mode)
 {
@@ -47,8 +48,9 @@ void TForm1::connectSavedOrders()
 }
 
 // Shows the list of one index file: every line read afresh, split into its three fields.
-static void showOrderList(TForm1& form, const OrderList& list, TextLines& index)
+static void showOrderList(TForm1& form, const OrderList& list)
 {
+    TextLines& index = form.*list.index;
     form.listmode = list.mode;
     index.lines().clear();
     form.ListView3->clear();
@@ -64,12 +66,12 @@ static void showOrderList(TForm1& form, const OrderList& list, TextLines& index)
 
 void TForm1::SpeedButton8Click()
 {
-    showOrderList(*this, drafts, ListBoxloadZ);
+    showOrderList(*this, drafts);
 }
 
 void TForm1::SpeedButton9Click()
 {
-    showOrderList(*this, sentOrders, ListBoxloadZ1);
+    showOrderList(*this, sentOrders);
 }
 
 void TForm1::ListView3Click()
@@ -83,7 +85,7 @@ void TForm1::Button12Click()
     if (row < 0 || !askQuestion(this, lang(113), lang(114)))
         return;
     const OrderList& list = listOfMode(listmode);
-    TextLines& index = listmode == sentOrders.mode ? ListBoxloadZ1 : ListBoxloadZ;
+    TextLines& index = this->*list.index;
     const QString deletedLine = index.lines().value(row);
     if (const QString orderFile = orderFileNameOf(deletedLine); !orderFile.isEmpty())
         QFile::remove(filePath(list.folder + orderFile));
@@ -107,11 +109,11 @@ void TForm1::ListView3DblClick()
         return;
     ListView2->clear();
     basketchanged = 1;
-    const TextLines& index = listmode == sentOrders.mode ? ListBoxloadZ1 : ListBoxloadZ;
-    const QString orderFile = orderFileNameOf(index.lines().value(row));
+    const OrderList& list = listOfMode(listmode);
+    const QString orderFile = orderFileNameOf((this->*list.index).lines().value(row));
     if (orderFile.isEmpty())
-        throw FileError(QStringLiteral("Index line names no order file"), filePath(listOfMode(listmode).folder));
-    ListBoxpreloadZ.loadFromFile(filePath(listOfMode(listmode).folder + orderFile));
+        throw FileError(QStringLiteral("Index line names no order file"), filePath(list.folder));
+    ListBoxpreloadZ.loadFromFile(filePath(list.folder + orderFile));
     QList<QString> fields(6);
     for (const QString& line : ListBoxpreloadZ.lines()) {
         splitline(fields, QStringLiteral("|"), line);

@@ -73,12 +73,12 @@ void TForm6::Button1Click()
     // A cell already written keeps its new text when a later step cannot read a number.
     QTreeWidgetItem* row = Form1->ListView2->topLevelItem(editrow);
     if (row) {
-        const QString price = row->text(1);
-        row->setText(3, Edit1->text());
+        const QString price = row->text(PriceCell);
+        row->setText(QuantityCell, Edit1->text());
         const std::optional<double> unitPrice = readNumber(price, Form1->decsep);
         const std::optional<double> newQuantity = readNumber(Edit1->text(), Form1->decsep);
         if (unitPrice && newQuantity)
-            row->setText(4, generalNumberText(*unitPrice * *newQuantity, Form1->decsep));
+            row->setText(TotalCell, generalNumberText(*unitPrice * *newQuantity, Form1->decsep));
     }
     closeAndEnableMainWindow();
 }
