@@ -1,6 +1,6 @@
 #include "app/tform1frame.h"
 
-#include "app/frame/framewidgets.h"
+#include "platform/framewidgets.h"
 
 #include <QAction>
 #include <QHBoxLayout>

@@ -1,6 +1,6 @@
 #include "app/tform4.h"
 
-#include "app/frame/framewidgets.h"
+#include "platform/framewidgets.h"
 #include "app/tform1.h"
 #include "platform/shellopen.h"
 

@@ -1,6 +1,6 @@
 #include "catalogue/pricecolumns.h"
 
-#include "app/splitline.h"
+#include "platform/splitline.h"
 #include "platform/wildcardmask.h"
 
 #include <algorithm>

@@ -2,7 +2,7 @@
 // a question, or reopened into the basket.
 #include "app/tform1.h"
 
-#include "app/splitline.h"
+#include "platform/splitline.h"
 #include "orders/orderfiles.h"
 #include "platform/eventhooks.h"
 #include "platform/fileerror.h"

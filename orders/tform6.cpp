@@ -1,6 +1,6 @@
 #include "orders/tform6.h"
 
-#include "app/frame/framewidgets.h"
+#include "platform/framewidgets.h"
 #include "app/tform1.h"
 #include "platform/numbertext.h"
 

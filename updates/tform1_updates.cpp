@@ -3,7 +3,7 @@
 // which absorb their failures; what a failed download leaves is said at each operation.
 #include "app/tform1.h"
 
-#include "app/splitline.h"
+#include "platform/splitline.h"
 #include "platform/shellopen.h"
 #include "updates/downloadsteps.h"
 

@@ -3,7 +3,7 @@
 // Their contents are laid out all the same, as handlers show and hide them.
 #include "app/tform1frame.h"
 
-#include "app/frame/framewidgets.h"
+#include "platform/framewidgets.h"
 #include "platform/clickablelabel.h"
 
 #include <QFrame>

@@ -2,7 +2,7 @@
 // title, the basket summary and the personal manager at the right.
 #include "app/tform1frame.h"
 
-#include "app/frame/framewidgets.h"
+#include "platform/framewidgets.h"
 #include "platform/clickablelabel.h"
 
 #include <QFrame>

@@ -1,6 +1,6 @@
 #include "app/frame/listviews.h"
 
-#include "app/frame/framewidgets.h"
+#include "platform/framewidgets.h"
 
 #include <QEvent>
 #include <QHeaderView>

@@ -1,7 +1,7 @@
 // The main menu and the pop-up menus of the two list views.
 #include "app/tform1frame.h"
 
-#include "app/frame/framewidgets.h"
+#include "platform/framewidgets.h"
 
 #include <QAbstractItemView>
 #include <QAction>

@@ -2,7 +2,7 @@
 // list and the totals with the make-the-order button at the bottom.
 #include "app/tform1frame.h"
 
-#include "app/frame/framewidgets.h"
+#include "platform/framewidgets.h"
 #include "app/frame/listviews.h"
 
 #include <QFrame>

@@ -2,7 +2,7 @@
 // price list filling the rest.
 #include "app/tform1frame.h"
 
-#include "app/frame/framewidgets.h"
+#include "platform/framewidgets.h"
 #include "app/frame/listviews.h"
 #include "catalogue/pricelistmodel.h"
 #include "platform/imageview.h"

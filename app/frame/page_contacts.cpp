@@ -1,7 +1,7 @@
 // Page "cont": the supplier's contacts, two of whose lines are links.
 #include "app/tform1frame.h"
 
-#include "app/frame/framewidgets.h"
+#include "platform/framewidgets.h"
 #include "platform/clickablelabel.h"
 
 #include <QFrame>

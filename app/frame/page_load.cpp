@@ -1,7 +1,7 @@
 // Page "load": the start picture, the status line and the credit line while the program starts.
 #include "app/tform1frame.h"
 
-#include "app/frame/framewidgets.h"
+#include "platform/framewidgets.h"
 #include "platform/activityindicator.h"
 #include "platform/imageview.h"
 

@@ -2,7 +2,7 @@
 // support.
 #include "app/tform1frame.h"
 
-#include "app/frame/framewidgets.h"
+#include "platform/framewidgets.h"
 
 #include <QComboBox>
 #include <QFrame>

@@ -1,7 +1,7 @@
 // Page "allpar": the options the user changes while the program runs.
 #include "app/tform1frame.h"
 
-#include "app/frame/framewidgets.h"
+#include "platform/framewidgets.h"
 #include "platform/toggleswitch.h"
 
 #include <QComboBox>

@@ -1,7 +1,7 @@
 // Page "ok": the composed order text with the commands to save it or send it.
 #include "app/tform1frame.h"
 
-#include "app/frame/framewidgets.h"
+#include "platform/framewidgets.h"
 
 #include <QFrame>
 #include <QHBoxLayout>

@@ -2,7 +2,7 @@
 // bar with the finish button appears only then).
 #include "app/tform1frame.h"
 
-#include "app/frame/framewidgets.h"
+#include "platform/framewidgets.h"
 #include "platform/clickablelabel.h"
 
 #include <QComboBox>

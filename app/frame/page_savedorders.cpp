@@ -1,7 +1,7 @@
 // Page "allapp": the saved orders, drafts or sent ones, chosen by two toggles.
 #include "app/tform1frame.h"
 
-#include "app/frame/framewidgets.h"
+#include "platform/framewidgets.h"
 #include "app/frame/listviews.h"
 
 #include <QFrame>

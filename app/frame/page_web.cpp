@@ -2,7 +2,7 @@
 // and "help", the online help with back and forward buttons.
 #include "app/tform1frame.h"
 
-#include "app/frame/framewidgets.h"
+#include "platform/framewidgets.h"
 #include "platform/webview.h"
 
 #include <QFrame>

@@ -1,4 +1,4 @@
-#include "app/splitline.h"
+#include "platform/splitline.h"
 
 void splitline(QList<QString>& slotArray, const QString& separator, const QString& line)
 {

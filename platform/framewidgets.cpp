@@ -1,4 +1,4 @@
-#include "app/frame/framewidgets.h"
+#include "platform/framewidgets.h"
 
 #include "platform/clickablelabel.h"
 

@@ -1,4 +1,4 @@
-#include "app/splitline.h"
+#include "platform/splitline.h"
 
 #include <QTest>
 
