@@ -6,6 +6,7 @@
 #include "platform/toggleswitch.h"
 #include "platform/webview.h"
 #include "programfolder.h"
+#include "smalldisk.h"
 
 #include <QComboBox>
 #include <QDir>
@@ -255,6 +256,30 @@ private slots:
             QVERIFY(form->close());
         }
         QCOMPARE(folder->read(u"search.ini"_s), ansi(u"фильтр\r\nколодки*\r\n"_s));
+    }
+
+    // A close on a full disk leaves every file it writes as it was.
+    void closeOnAFullDiskKeepsTheFiles()
+    {
+        SmallDisk disk;
+        if (!disk.mounted())
+            QSKIP("mounting a small file system needs root");
+        ProgramFolder onDisk(disk.path());
+        onDisk.write(u"search.ini"_s, ansi(u"фильтр\r\n"_s));
+        onDisk.write(u"user.ini"_s, ansi(u"ООО Ромашка"_s));
+        onDisk.write(u"par.ini"_s, settingsWith({}));
+        const QStringList files{u"search.ini"_s, u"user.ini"_s, u"par.ini"_s};
+        QList<QByteArray> before;
+        for (const QString& file : files)
+            before.append(onDisk.read(file));
+        auto form = std::make_unique<TForm1>(onDisk.path());
+        form->ComboBox5->setEditText(u"колодки"_s);
+        form->Button2->click(); // a search adds to the history
+        form->Edit5->setText(u"ООО Лютик"_s);
+        disk.fill();
+        QVERIFY(form->close());
+        for (qsizetype i = 0; i < files.size(); ++i)
+            QCOMPARE(onDisk.read(files.at(i)), before.at(i));
     }
 
     void asksBeforeQuittingWithAChangedBasket_data()

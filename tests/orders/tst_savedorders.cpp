@@ -5,6 +5,7 @@
 #include "platform/fileerror.h"
 #include "platform/prompts.h"
 #include "programfolder.h"
+#include "smalldisk.h"
 
 #include <QDir>
 #include <QTest>
@@ -106,6 +107,26 @@ private slots:
         QCOMPARE(folder->read(u"draft/draft.list"_s), QByteArray());
         QVERIFY(prompts.shown.isEmpty());
         QCOMPARE(form->basketchanged, 0);
+    }
+
+    // A draft that cannot be saved for want of space says nothing, and the drafts saved before stay
+    // listed.
+    void savingOnAFullDiskKeepsTheIndex()
+    {
+        SmallDisk disk;
+        if (!disk.mounted())
+            QSKIP("mounting a small file system needs root");
+        ProgramFolder onDisk(disk.path());
+        const QByteArray index = ansi(u"Старый|01.10.2017|Старый01.10.2017001.txt\r\n"_s);
+        onDisk.write(u"draft/draft.list"_s, index);
+        form = std::make_unique<TForm1>(onDisk.path());
+        ScriptedPrompts prompts;
+        form->Edit1->setText(u"Тормоза"_s); // an empty basket: an order file that takes no space
+        disk.fill();
+        QVERIFY_THROWS_EXCEPTION(FileError, form->Button5Click());
+        QCOMPARE(onDisk.read(u"draft/draft.list"_s), index);
+        QVERIFY(prompts.shown.isEmpty());
+        form.reset();
     }
 
     void recordsASentOrder()

@@ -1,7 +1,9 @@
 #include "filebytes.h"
 #include "platform/fileerror.h"
 #include "platform/textlines.h"
+#include "smalldisk.h"
 
+#include <QDir>
 #include <QFile>
 #include <QTemporaryDir>
 #include <QTest>
@@ -120,6 +122,28 @@ private slots:
         QVERIFY_THROWS_EXCEPTION(FileError, TextLines(QStringList{u"new"_s}).saveToFile(path));
         QFile::setPermissions(dir.path(), QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner);
         QCOMPARE(readBytes(path), QByteArray("old\r\n"));
+    }
+
+    // On a full disk the write fails and the old file stays whole, whether the new text fits the
+    // write buffer or not; no temporary file is left behind.
+    void fullDiskKeepsOldFile_data()
+    {
+        QTest::addColumn<qsizetype>("lineCount");
+        QTest::newRow("a few lines") << qsizetype(3);
+        QTest::newRow("more than a write buffer") << qsizetype(20000);
+    }
+    void fullDiskKeepsOldFile()
+    {
+        QFETCH(qsizetype, lineCount);
+        SmallDisk disk;
+        if (!disk.mounted())
+            QSKIP("mounting a small file system needs root");
+        const QString path = disk.path() + u"/draft.list"_s;
+        writeBytes(path, "old|01.12.2026|old01.12.2026001.txt\r\n");
+        disk.fill();
+        QVERIFY_THROWS_EXCEPTION(FileError, TextLines(QStringList(lineCount, u"new"_s)).saveToFile(path));
+        QCOMPARE(readBytes(path), QByteArray("old|01.12.2026|old01.12.2026001.txt\r\n"));
+        QCOMPARE(QDir(disk.path()).entryList(QDir::Files), (QStringList{u"draft.list"_s, u"filler"_s}));
     }
 };
 

@@ -5,7 +5,9 @@
 #include <QFile>
 #include <QFileInfo>
 
-ProgramFolder::ProgramFolder()
+ProgramFolder::ProgramFolder() : ProgramFolder(QDir::tempPath()) {}
+
+ProgramFolder::ProgramFolder(const QString& parentFolder) : m_dir(parentFolder + QStringLiteral("/program-XXXXXX"))
 {
     const QString shipped = QStringLiteral(ORDER_PROGRAM_FILES);
     QDirIterator it(shipped, QDir::Files | QDir::Dirs | QDir::NoDotAndDotDot, QDirIterator::Subdirectories);

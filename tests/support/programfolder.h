@@ -7,6 +7,8 @@
 class ProgramFolder {
 public:
     ProgramFolder();
+    // The same inside the given folder, for a program folder on a file system of the test's choosing.
+    explicit ProgramFolder(const QString& parentFolder);
 
     QString path() const { return m_dir.path(); }
     QString filePath(const QString& name) const { return m_dir.filePath(name); }
