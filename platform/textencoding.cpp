@@ -115,9 +115,10 @@ QString decodeAnsi(const QByteArray& bytes)
     return text;
 }
 
+// The mark is cut off before: a U+FEFF at the start of what is left is part of the text.
 QString decodeWith(QStringConverter::Encoding encoding, QByteArrayView bytes)
 {
-    QStringDecoder decoder(encoding, QStringConverter::Flag::Stateless);
+    QStringDecoder decoder(encoding, QStringConverter::Flag::Stateless | QStringConverter::Flag::ConvertInitialBom);
     return decoder.decode(bytes);
 }
 
