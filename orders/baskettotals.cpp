@@ -15,17 +15,10 @@ std::int32_t totalQuantity(const QList<BasketRow>& rows)
                                                  std::numeric_limits<std::int32_t>::max()));
 }
 
-QString preparedMoneyText(QString text, const QString& decimalSeparator)
-{
-    text.remove(u' ');
-    text.replace(u'.', decimalSeparator);
-    return text;
-}
-
 double totalSum(const QList<BasketRow>& rows, const QString& decimalSeparator)
 {
     double sum = 0;
     for (const BasketRow& row : rows)
-        sum += readNumber(preparedMoneyText(row.total, decimalSeparator), decimalSeparator).value_or(0);
+        sum += readNumber(row.total, decimalSeparator).value_or(0);
     return sum;
 }

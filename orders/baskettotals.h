@@ -11,9 +11,5 @@
 // than wrapping round to a wrong number.
 std::int32_t totalQuantity(const QList<BasketRow>& rows);
 
-// The basket's total sum: each line total with its blanks removed and "." read as the decimal
-// separator (a cell that is not a number counts 0).
+// The basket's total sum: each line total read as a number (a cell that is not one counts 0).
 double totalSum(const QList<BasketRow>& rows, const QString& decimalSeparator);
-
-// A money text made ready for reading: blanks removed and "." turned into the decimal separator.
-QString preparedMoneyText(QString text, const QString& decimalSeparator);

@@ -12,8 +12,7 @@ QList<BasketRow> repricedBasket(const PriceColumns& catalogue, qsizetype catalog
             if (row.name != name)
                 continue;
             const QString priceText = catalogue.pricelist.at(c);
-            const std::optional<double> price =
-                readNumber(QString(priceText).replace(u'.', decimalSeparator), decimalSeparator);
+            const std::optional<double> price = readNumber(priceText, decimalSeparator);
             const std::optional<double> quantity = readNumber(row.quantity, decimalSeparator);
             if (!price || !quantity)
                 throw RepricingError("a price or a quantity is not a number");

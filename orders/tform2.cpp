@@ -103,9 +103,7 @@ int TForm2::quantity() const
 
 void TForm2::computeTotal()
 {
-    QString price = Label6;
-    price.replace(u'.', decsep2);
-    const std::optional<double> unitPrice = readNumber(price, decsep2);
+    const std::optional<double> unitPrice = readNumber(Label6, decsep2);
     if (!unitPrice)
         return;
     const QString total = generalNumberText(*unitPrice * quantity(), decsep2);

@@ -17,10 +17,14 @@ QString generalNumberText(double value, const QString& decimalSeparator)
 
 std::optional<double> readNumber(const QString& text, const QString& decimalSeparator)
 {
+    static const QRegularExpression blanks(QStringLiteral("[\\x{0020}\\x{00A0}\\x{202F}]"));
+    QString plain = text;
+    plain.remove(blanks);
+    plain.replace(u'.', decimalSeparator);
     const QString separator = QRegularExpression::escape(decimalSeparator);
     const QRegularExpression pattern(QStringLiteral("^\\s*([+-]?(?:\\d+(?:%1\\d*)?|%1\\d+)(?:[eE][+-]?\\d+)?)\\s*$")
                                          .arg(separator));
-    const QRegularExpressionMatch match = pattern.match(text);
+    const QRegularExpressionMatch match = pattern.match(plain);
     if (!match.hasMatch())
         return std::nullopt;
     QString number = match.captured(1);

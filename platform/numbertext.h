@@ -10,8 +10,9 @@
 // digits, no grouping, no trailing zeros, no separator for a whole value, "-" when negative.
 QString generalNumberText(double value, const QString& decimalSeparator);
 
-// A decimal number with an optional sign, digits, the decimal separator and an exponent; blanks
-// around it are allowed, anywhere else they make the text unreadable.
+// A price, line total or quantity, read the one way every part of the program reads them: blanks
+// (a price may group its thousands with them) are dropped and "." is read as the decimal separator;
+// what is left is a decimal number with an optional sign, digits, the separator and an exponent.
 std::optional<double> readNumber(const QString& text, const QString& decimalSeparator);
 
 // A whole decimal number with an optional sign, within 32 bits ("007" reads 7).

@@ -274,7 +274,9 @@ private slots:
         QTest::addColumn<QString>("total");
         QTest::newRow("leading zeros kept in the cell") << 8 << u"007"_s << u"007"_s << u"17,5"_s;
         QTest::newRow("zero") << 8 << u"0"_s << u"0"_s << u"0"_s;
-        QTest::newRow("price with a point keeps the old total") << 9 << u"4"_s << u"4"_s << u"2,5"_s;
+        // The price is read as the add-to-basket dialog reads it: blanks dropped, "." the separator.
+        QTest::newRow("price with a blank") << 3 << u"4"_s << u"4"_s << u"4938"_s;
+        QTest::newRow("price with a point") << 9 << u"4"_s << u"4"_s << u"10"_s;
     }
     void changesAQuantity()
     {

@@ -140,6 +140,9 @@ private slots:
         QTest::newRow("fractional quantity") << QStringList{u"Масло"_s} << QStringList{u"200"_s}
                                              << QList<BasketRow>{row(u"Масло"_s, u"0"_s, u"1,5"_s, u"0"_s)}
                                              << QList<BasketRow>{row(u"Масло"_s, u"200"_s, u"1,5"_s, u"300"_s)};
+        QTest::newRow("price with a blank") << QStringList{u"Фильтр"_s} << QStringList{u"1 734,40"_s}
+                                            << QList<BasketRow>{row(u"Фильтр"_s, u"0"_s, u"2"_s, u"0"_s)}
+                                            << QList<BasketRow>{row(u"Фильтр"_s, u"1 734,40"_s, u"2"_s, u"3468,8"_s)};
     }
     void repricesTheBasket()
     {

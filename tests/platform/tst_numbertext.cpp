@@ -35,8 +35,10 @@ private slots:
         QTest::addColumn<bool>("readable");
         QTest::addColumn<double>("value");
         QTest::newRow("comma") << u"2,5"_s << u","_s << true << 2.5;
-        QTest::newRow("point where comma is the separator") << u"2.5"_s << u","_s << false << 0.0;
-        QTest::newRow("blank inside") << u"1 234,5"_s << u","_s << false << 0.0;
+        QTest::newRow("point where comma is the separator") << u"2.5"_s << u","_s << true << 2.5;
+        QTest::newRow("blank grouping") << u"1 734,40"_s << u","_s << true << 1734.4;
+        QTest::newRow("no-break space grouping") << u"1\u00A0734,40"_s << u","_s << true << 1734.4;
+        QTest::newRow("point grouping and comma") << u"1.734,40"_s << u","_s << false << 0.0;
         QTest::newRow("blanks around") << u" 7 "_s << u","_s << true << 7.0;
         QTest::newRow("leading zeros") << u"007"_s << u","_s << true << 7.0;
         QTest::newRow("negative") << u"-3,25"_s << u","_s << true << -3.25;
