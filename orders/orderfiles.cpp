@@ -3,9 +3,44 @@
 #include "platform/clock.h"
 #include "platform/fileerror.h"
 
+#include <QFileInfo>
+
+namespace {
+
+const QString orderFileExtension = QStringLiteral(".txt");
+
+QString orderStamp(const QDate& date, int millisecond)
+{
+    return date.toString(QStringLiteral("dd.MM.yyyy")) + QStringLiteral("%1").arg(millisecond, 3, 10, QChar(u'0'));
+}
+
+// The moment's stamp, or the first one after it within the same day's thousand that names no file in
+// the folder and no index line.
+QString freeOrderFileName(const QString& folder, const QString& orderName, const QDateTime& moment,
+                          const QStringList& indexLines)
+{
+    const auto taken = [&](const QString& fileName) {
+        if (QFileInfo::exists(folder + fileName))
+            return true;
+        for (const QString& line : indexLines)
+            if (line.endsWith(u'|' + fileName))
+                return true;
+        return false;
+    };
+    for (int step = 0; step < 1000; ++step) {
+        const QString fileName =
+            orderName + orderStamp(moment.date(), (moment.time().msec() + step) % 1000) + orderFileExtension;
+        if (!taken(fileName))
+            return fileName;
+    }
+    throw FileError(QStringLiteral("No free order file name"), folder + orderName);
+}
+
+} // namespace
+
 QString orderStamp(const QDateTime& moment)
 {
-    return moment.toString(QStringLiteral("dd.MM.yyyyzzz"));
+    return orderStamp(moment.date(), moment.time().msec());
 }
 
 QString orderLine(const BasketRow& row, const QString& currencyWord)
@@ -20,28 +55,45 @@ QString orderIndexLine(const QString& orderName, const QDate& date, const QStrin
 
 QString orderFileNameOf(const QString& indexLine)
 {
+    // A line is name|date|file with the name at the start of the file name, so a name holding n bars
+    // gives 2n + 3 fields.
     const QStringList fields = indexLine.split(u'|');
-    return fields.size() >= 3 ? fields.at(2) : QString();
+    if (fields.size() < 3 || fields.size() % 2 == 0)
+        return QString();
+    const qsizetype nameFields = (fields.size() - 1) / 2;
+    const QString orderName = fields.mid(0, nameFields).join(u'|');
+    const QString fileName = fields.mid(nameFields + 1).join(u'|');
+    const bool ownFile = fileName.startsWith(orderName) && fileName.endsWith(orderFileExtension) &&
+                         !fileName.contains(u'/') && !fileName.contains(u'\\');
+    return ownFile ? fileName : QString();
 }
 
-bool isAcceptableOrderName(const QString& orderName)
+bool isAcceptableOrderName(const QString& orderName, TextEncoding indexEncoding)
 {
-    return !orderName.contains(u'/') && !orderName.contains(u'\\') && orderName != u"." && orderName != u"..";
+    if (orderName == u"." || orderName == u"..")
+        return false;
+    for (const QChar character : orderName) {
+        const bool control = character.unicode() < 0x20 || character.unicode() == 0x7F;
+        if (control || QStringView(u"/\\|<>:\"?*").contains(character))
+            return false;
+    }
+    return canEncode(orderName, indexEncoding);
 }
 
 void saveOrder(const OrderToSave& order, TextLines& orderLines, TextLines& index)
 {
     orderLines.lines().clear();
-    const QString fileName = order.orderName + orderStamp(currentDateTime()) + u".txt";
     for (const BasketRow& row : order.rows)
         orderLines.lines().append(orderLine(row, order.currencyWord));
-    if (!isAcceptableOrderName(order.orderName))
-        throw FileError(QStringLiteral("Order name refused"), order.folder + fileName);
+    // The index is read first: its encoding decides which names it can hold, and its lines which
+    // file names are taken.
+    index.loadFromFile(order.indexPath);
+    if (!isAcceptableOrderName(order.orderName, index.encoding()))
+        throw FileError(QStringLiteral("Order name refused"), order.folder + order.orderName);
+    const QString fileName = freeOrderFileName(order.folder, order.orderName, currentDateTime(), index.lines());
     orderLines.saveToFile(order.folder + fileName);
 
-    const QString line = orderIndexLine(order.orderName, currentDateTime().date(), fileName);
-    index.loadFromFile(order.indexPath);
-    index.lines().append(line);
+    index.lines().append(orderIndexLine(order.orderName, currentDateTime().date(), fileName));
     index.saveToFile(order.indexPath);
 }
 

@@ -16,13 +16,16 @@ QString orderLine(const BasketRow& row, const QString& currencyWord);
 // An order's line in its index file: name, date, order file name.
 QString orderIndexLine(const QString& orderName, const QDate& date, const QString& fileName);
 
-// The order file an index line names: its own third field, or the empty text when the line has
-// fewer fields (the list shows the previous line's file there, which must not be taken for it).
+// The order file an index line names, when it is that order's own: the order name, a stamp and
+// ".txt" within the folder. Otherwise the empty text: a line with fewer fields (the list shows the
+// previous line's file there), or one edited to name another file, must not have it touched. An
+// order name holding "|", kept from before names were checked, is read back whole.
 QString orderFileNameOf(const QString& indexLine);
 
-// An order name that would put the order file outside its folder is refused like a name the file
-// system refuses.
-bool isAcceptableOrderName(const QString& orderName);
+// An order name that would put the order file outside its folder, that its index line cannot hold
+// ("|", a control character, a character the index file's encoding lacks), or that the file systems
+// of Windows refuse (< > : " ? *) is refused like a name the file system refuses.
+bool isAcceptableOrderName(const QString& orderName, TextEncoding indexEncoding);
 
 struct OrderToSave {
     QString folder;    // the order folder, ending with a separator
@@ -32,8 +35,9 @@ struct OrderToSave {
     QString currencyWord;
 };
 
-// Writes the order file, then reads the index file afresh into the index list, appends the order's
-// line and writes the index back in the encoding it was read in. The order file's lines are left in
+// Reads the index file afresh into the index list, writes the order file under a name that no file
+// in the folder and no index line has yet (the stamp's milliseconds step on), appends the order's line
+// to the index and writes it back in the encoding it was read in. The order file's lines are left in
 // orderLines. Throws FileError at the step that fails: a refused name writes nothing, and a failed
 // order file adds no index line.
 void saveOrder(const OrderToSave& order, TextLines& orderLines, TextLines& index);

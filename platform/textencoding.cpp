@@ -177,6 +177,13 @@ QByteArray encodeText(const QString& text, TextEncoding encoding)
     return encodeAnsi(text);
 }
 
+bool canEncode(const QString& text, TextEncoding encoding)
+{
+    if (encoding != TextEncoding::Ansi)
+        return QStringView(text).isValidUtf16();
+    return decodeAnsi(encodeAnsi(text)) == text;
+}
+
 QStringList splitTextLines(const QString& text)
 {
     QStringList lines;

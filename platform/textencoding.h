@@ -19,6 +19,9 @@ DecodedText decodeText(const QByteArray& bytes);
 // Windows-1251 cannot hold become "?".
 QByteArray encodeText(const QString& text, TextEncoding encoding);
 
+// Whether the encoding holds every character of the text, so that it reads back unchanged.
+bool canEncode(const QString& text, TextEncoding encoding);
+
 // Lines of a text: a line ends at CR LF, LF or CR; a break at the very end adds no empty line,
 // and an empty text has no lines.
 QStringList splitTextLines(const QString& text);

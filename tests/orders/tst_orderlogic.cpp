@@ -103,11 +103,30 @@ private slots:
                  u"Тормоза|03.10.2017|Тормоза03.10.2017457.txt"_s);
     }
 
+    // The file an index line names is taken only when it is that order's own: its name, a stamp and
+    // ".txt" within the folder. A name with "|" (from before names were checked) gives more fields.
+    void namesTheOrderFileOfAnIndexLine_data()
+    {
+        QTest::addColumn<QString>("line");
+        QTest::addColumn<QString>("file");
+        QTest::newRow("three fields") << u"Тормоза|03.10.2017|Тормоза03.10.2017457.txt"_s
+                                      << u"Тормоза03.10.2017457.txt"_s;
+        QTest::newRow("empty name") << u"|03.10.2017|03.10.2017457.txt"_s << u"03.10.2017457.txt"_s;
+        QTest::newRow("name with a bar") << u"Заказ | срочно|03.10.2017|Заказ | срочно03.10.2017457.txt"_s
+                                         << u"Заказ | срочно03.10.2017457.txt"_s;
+        QTest::newRow("name ending in the index") << u"x|y|draft.list|03.10.2017|x|y|draft.list03.10.2017457.txt"_s
+                                                  << u"x|y|draft.list03.10.2017457.txt"_s;
+        QTest::newRow("short") << u"Short|03.10.2017"_s << QString();
+        QTest::newRow("extra field") << u"a|b|c.txt|extra"_s << QString();
+        QTest::newRow("another order's file") << u"a|b|c.txt"_s << QString();
+        QTest::newRow("not an order file") << u"draft|b|draft.list"_s << QString();
+        QTest::newRow("outside the folder") << u"..|b|../par.ini.txt"_s << QString();
+    }
     void namesTheOrderFileOfAnIndexLine()
     {
-        QCOMPARE(orderFileNameOf(u"Тормоза|03.10.2017|Тормоза03.10.2017457.txt"_s), u"Тормоза03.10.2017457.txt"_s);
-        QCOMPARE(orderFileNameOf(u"a|b|c.txt|extra"_s), u"c.txt"_s);
-        QCOMPARE(orderFileNameOf(u"Short|03.10.2017"_s), QString());
+        QFETCH(QString, line);
+        QFETCH(QString, file);
+        QCOMPARE(orderFileNameOf(line), file);
     }
 
     // One table: the catalogue on show, the basket before, and the basket after repricing.

@@ -87,15 +87,26 @@ private slots:
         QCOMPARE(folder->read(u"draft/draft.list"_s), QByteArray("|03.10.2017|03.10.2017457.txt\r\n"));
     }
 
-    void refusesANameThatLeavesTheFolder_data()
+    // Names that would leave the folder, that the index line cannot hold, or that a file name on the
+    // supplier's customers' systems cannot hold are refused like a name the file system refuses.
+    void refusesANameTheFolderOrIndexCannotHold_data()
     {
         QTest::addColumn<QString>("name");
         QTest::newRow("slash") << u"../../etc/x"_s;
         QTest::newRow("backslash") << u"a\\b"_s;
         QTest::newRow("dot") << u"."_s;
         QTest::newRow("dot dot") << u".."_s;
+        QTest::newRow("bar") << u"Заказ | срочно"_s;
+        QTest::newRow("bar naming the index") << u"x|y|draft.list"_s;
+        QTest::newRow("NUL") << QString(u"Заказ\0хвост"_s);
+        QTest::newRow("tab") << u"Заказ\t1"_s;
+        QTest::newRow("line break") << u"Заказ\r\n1"_s;
+        QTest::newRow("DEL") << u"Заказ\u007F"_s;
+        for (const QString& character : {u"<"_s, u">"_s, u":"_s, u"\""_s, u"?"_s, u"*"_s})
+            QTest::newRow(qPrintable(character)) << u"Заказ"_s + character;
+        QTest::newRow("not in the ANSI index's code page") << u"Škoda"_s;
     }
-    void refusesANameThatLeavesTheFolder()
+    void refusesANameTheFolderOrIndexCannotHold()
     {
         QFETCH(QString, name);
         ScriptedPrompts prompts;
@@ -127,6 +138,61 @@ private slots:
         QCOMPARE(onDisk.read(u"draft/draft.list"_s), index);
         QVERIFY(prompts.shown.isEmpty());
         form.reset();
+    }
+
+    // An index in a Unicode encoding holds any name: the order is saved and comes back.
+    void unicodeIndexTakesAnyName()
+    {
+        folder->write(u"draft/draft.list"_s, "\xEF\xBB\xBF");
+        fillBasket(threeRows());
+        form->Edit1->setText(u"Škoda"_s);
+        ScriptedPrompts prompts;
+        form->Button5->click();
+        QCOMPARE(folder->read(u"draft/draft.list"_s),
+                 "\xEF\xBB\xBF" + u"Škoda|03.10.2017|Škoda03.10.2017457.txt\r\n"_s.toUtf8());
+        form->ListView2->clear();
+        form->SpeedButton7->trigger();
+        selectListed(0);
+        form->ListView3DblClick();
+        QCOMPARE(form->ListView2->topLevelItemCount(), 3);
+    }
+
+    // A new order never replaces another: the stamp's milliseconds step on to a free file name, after
+    // 999 round to 000, also past a name that only the index still holds.
+    void stepsTheStampToAFreeName_data()
+    {
+        QTest::addColumn<int>("millisecond");
+        QTest::addColumn<QStringList>("files");
+        QTest::addColumn<QString>("indexed");
+        QTest::addColumn<QString>("saved");
+        QTest::newRow("free") << 457 << QStringList() << QString() << u"Тормоза03.10.2017457.txt"_s;
+        QTest::newRow("taken") << 457 << QStringList{u"Тормоза03.10.2017457.txt"_s} << QString()
+                               << u"Тормоза03.10.2017458.txt"_s;
+        QTest::newRow("taken up to 999") << 998
+                                         << QStringList{u"Тормоза03.10.2017998.txt"_s, u"Тормоза03.10.2017999.txt"_s}
+                                         << QString() << u"Тормоза03.10.2017000.txt"_s;
+        QTest::newRow("only in the index") << 457 << QStringList() << u"Тормоза03.10.2017457.txt"_s
+                                           << u"Тормоза03.10.2017458.txt"_s;
+    }
+    void stepsTheStampToAFreeName()
+    {
+        QFETCH(int, millisecond);
+        QFETCH(QStringList, files);
+        QFETCH(QString, indexed);
+        QFETCH(QString, saved);
+        for (const QString& file : files)
+            folder->write(u"draft/"_s + file, ansi(u"Старое|1|руб.|1|1\r\n"_s));
+        const QString oldLine = indexed.isEmpty() ? QString() : u"Тормоза|03.10.2017|"_s + indexed + u"\r\n"_s;
+        folder->write(u"draft/draft.list"_s, ansi(oldLine));
+        setFixedDateTimeForTesting(QDateTime(savedAt.date(), QTime(14, 5, 9, millisecond)));
+        fillBasket(threeRows());
+        form->Edit1->setText(u"Тормоза"_s);
+        ScriptedPrompts prompts;
+        form->Button5->click();
+        for (const QString& file : files)
+            QCOMPARE(folder->read(u"draft/"_s + file), ansi(u"Старое|1|руб.|1|1\r\n"_s));
+        QVERIFY(folder->read(u"draft/"_s + saved).startsWith(ansi(u"Фильтр|"_s)));
+        QCOMPARE(folder->read(u"draft/draft.list"_s), ansi(oldLine + u"Тормоза|03.10.2017|"_s + saved + u"\r\n"_s));
     }
 
     void recordsASentOrder()
@@ -215,6 +281,42 @@ private slots:
         form->Button12->click();
         QVERIFY(folder->exists(u"draft/Первый.txt"_s));
         QCOMPARE(folder->read(u"draft/draft.list"_s), ansi(u"Первый|01.12.2026|Первый.txt\r\n"_s));
+    }
+
+    // Lines written before names were checked may hold "|" in the name: deleting one removes that
+    // order's own file and no other, and never the index.
+    void deletingAnOldLineTouchesOnlyItsOwnFile_data()
+    {
+        QTest::addColumn<QString>("line");
+        QTest::addColumn<QString>("ownFile");
+        QTest::newRow("name ending in another draft's file")
+            << u"a|y|Другой01.12.2026001.txt|03.10.2017|a|y|Другой01.12.2026001.txt03.10.2017457.txt"_s
+            << u"a|y|Другой01.12.2026001.txt03.10.2017457.txt"_s;
+        QTest::newRow("name ending in the index") << u"x|y|draft.list|03.10.2017|x|y|draft.list03.10.2017457.txt"_s
+                                                  << u"x|y|draft.list03.10.2017457.txt"_s;
+        QTest::newRow("edited to name a file outside the folder") << u"x|03.10.2017|x/../../par.ini"_s << QString();
+        QTest::newRow("edited to name another order") << u"x|03.10.2017|Другой01.12.2026001.txt"_s << QString();
+    }
+    void deletingAnOldLineTouchesOnlyItsOwnFile()
+    {
+        QFETCH(QString, line);
+        QFETCH(QString, ownFile);
+        const QString otherLine = u"Другой|01.12.2026|Другой01.12.2026001.txt"_s;
+        folder->write(u"draft/Другой01.12.2026001.txt"_s, ansi(u"Болт|5|руб.|1|5\r\n"_s));
+        if (!ownFile.isEmpty())
+            folder->write(u"draft/"_s + ownFile, ansi(u"Гайка|1|руб.|1|1\r\n"_s));
+        folder->write(u"draft/draft.list"_s, ansi(otherLine + u"\r\n"_s + line + u"\r\n"_s));
+        const QByteArray settings = folder->read(u"par.ini"_s);
+        form->SpeedButton7->trigger();
+        selectListed(1);
+        ScriptedPrompts prompts;
+        prompts.answerNext(true);
+        form->Button12->click();
+        QCOMPARE(folder->read(u"draft/draft.list"_s), ansi(otherLine + u"\r\n"_s));
+        QVERIFY(folder->exists(u"draft/Другой01.12.2026001.txt"_s));
+        QCOMPARE(folder->read(u"par.ini"_s), settings);
+        if (!ownFile.isEmpty())
+            QVERIFY(!folder->exists(u"draft/"_s + ownFile));
     }
 
     void reopensAnOrder_data()
