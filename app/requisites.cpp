@@ -1,5 +1,7 @@
 #include "app/requisites.h"
 
+#include "platform/textencoding.h"
+
 namespace {
 const QString lineBreak = QStringLiteral("\r\n");
 }
@@ -17,8 +19,9 @@ QString withFields(const QString& text, const QStringList& fields)
     QStringList lines = text.split(lineBreak);
     while (lines.size() < FieldCount)
         lines.append(QString());
+    // A field with a line break would move every later requisite down a line for good.
     for (int n = 0; n < FieldCount; ++n)
-        lines[n] = fields.at(n);
+        lines[n] = firstLine(fields.at(n));
     return lines.join(lineBreak);
 }
 

@@ -6,6 +6,7 @@
 #include "orders/tform6.h"
 #include "catalogue/pricelistmodel.h"
 #include "catcher/tcatcher.h"
+#include "platform/onelinefields.h"
 
 #include <QCloseEvent>
 #include <QCoreApplication>
@@ -56,6 +57,7 @@ TForm1::TForm1(const QString& programFolder, QWidget* parent)
     Form3 = new TForm3(this);
     Form4 = new TForm4(this);
     Form6 = new TForm6(this);
+    keepFieldsToOneLine(this);
 }
 
 TForm1::~TForm1() = default;

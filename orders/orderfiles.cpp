@@ -2,6 +2,7 @@
 
 #include "platform/clock.h"
 #include "platform/fileerror.h"
+#include "platform/textencoding.h"
 
 #include <QFileInfo>
 
@@ -45,7 +46,10 @@ QString orderStamp(const QDateTime& moment)
 
 QString orderLine(const BasketRow& row, const QString& currencyWord)
 {
-    return QStringList{row.name, row.price, currencyWord, row.quantity, row.total}.join(u'|');
+    QStringList fields{row.name, row.price, currencyWord, row.quantity, row.total};
+    for (QString& field : fields)
+        field = firstLine(field); // a row is one line of the file
+    return fields.join(u'|');
 }
 
 QString orderIndexLine(const QString& orderName, const QDate& date, const QString& fileName)

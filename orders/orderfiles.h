@@ -11,7 +11,8 @@
 
 // The date of saving followed directly by the milliseconds: "03.10.2017457".
 QString orderStamp(const QDateTime& moment);
-// A basket row as a line of an order file: name, price, currency word, quantity, line total.
+// A basket row as a line of an order file: name, price, currency word, quantity, line total, each
+// up to its first line break.
 QString orderLine(const BasketRow& row, const QString& currencyWord);
 // An order's line in its index file: name, date, order file name.
 QString orderIndexLine(const QString& orderName, const QDate& date, const QString& fileName);

@@ -184,6 +184,14 @@ bool canEncode(const QString& text, TextEncoding encoding)
     return decodeAnsi(encodeAnsi(text)) == text;
 }
 
+QString firstLine(const QString& text)
+{
+    for (qsizetype i = 0; i < text.size(); ++i)
+        if (text.at(i) == u'\r' || text.at(i) == u'\n')
+            return text.left(i);
+    return text;
+}
+
 QStringList splitTextLines(const QString& text)
 {
     QStringList lines;

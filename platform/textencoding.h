@@ -25,3 +25,6 @@ bool canEncode(const QString& text, TextEncoding encoding);
 // Lines of a text: a line ends at CR LF, LF or CR; a break at the very end adds no empty line,
 // and an empty text has no lines.
 QStringList splitTextLines(const QString& text);
+
+// The text up to its first line break (CR or LF): what a one-line field or a one-line record keeps.
+QString firstLine(const QString& text);

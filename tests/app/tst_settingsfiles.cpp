@@ -68,20 +68,27 @@ private slots:
     void writesRequisiteFields_data()
     {
         QTest::addColumn<QString>("text");
+        QTest::addColumn<QStringList>("fields");
         QTest::addColumn<QString>("written");
         const QStringList fields{u"0"_s, u"1"_s, u"2"_s, u"3"_s, u"4"_s, u"5"_s};
-        QTest::newRow("empty file") << QString() << u"0\r\n1\r\n2\r\n3\r\n4\r\n5"_s;
-        QTest::newRow("four lines") << u"a\r\nb\r\nc\r\nd"_s << u"0\r\n1\r\n2\r\n3\r\n4\r\n5"_s;
-        QTest::newRow("six lines with final break") << u"a\r\nb\r\nc\r\nd\r\ne\r\nf\r\n"_s
+        QTest::newRow("empty file") << QString() << fields << u"0\r\n1\r\n2\r\n3\r\n4\r\n5"_s;
+        QTest::newRow("four lines") << u"a\r\nb\r\nc\r\nd"_s << fields << u"0\r\n1\r\n2\r\n3\r\n4\r\n5"_s;
+        QTest::newRow("six lines with final break") << u"a\r\nb\r\nc\r\nd\r\ne\r\nf\r\n"_s << fields
                                                     << u"0\r\n1\r\n2\r\n3\r\n4\r\n5\r\n"_s;
-        QTest::newRow("seventh line kept") << u"a\r\nb\r\nc\r\nd\r\ne\r\nf\r\nseventh"_s
+        QTest::newRow("seventh line kept") << u"a\r\nb\r\nc\r\nd\r\ne\r\nf\r\nseventh"_s << fields
                                            << u"0\r\n1\r\n2\r\n3\r\n4\r\n5\r\nseventh"_s;
+        // A field never brings a line break into the file: each requisite keeps its line.
+        QTest::newRow("fields with line breaks")
+            << u"a\r\nb\r\nc\r\nd\r\ne\r\nf\r\nseventh"_s
+            << QStringList{u"0\r\nx"_s, u"1\nx"_s, u"2\rx"_s, u"\n3"_s, u"4"_s, u"5\r\n"_s}
+            << u"0\r\n1\r\n2\r\n\r\n4\r\n5\r\nseventh"_s;
     }
     void writesRequisiteFields()
     {
         QFETCH(QString, text);
+        QFETCH(QStringList, fields);
         QFETCH(QString, written);
-        QCOMPARE(Requisites::withFields(text, {u"0"_s, u"1"_s, u"2"_s, u"3"_s, u"4"_s, u"5"_s}), written);
+        QCOMPARE(Requisites::withFields(text, fields), written);
     }
 };
 

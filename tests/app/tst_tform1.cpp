@@ -8,6 +8,7 @@
 #include "programfolder.h"
 #include "smalldisk.h"
 
+#include <QClipboard>
 #include <QComboBox>
 #include <QDir>
 #include <QFileInfo>
@@ -280,6 +281,49 @@ private slots:
         QVERIFY(form->close());
         for (qsizetype i = 0; i < files.size(); ++i)
             QCOMPARE(onDisk.read(files.at(i)), before.at(i));
+    }
+
+    // A text pasted into a one-line field is cut at its first line break, as a one-line field of the
+    // original platform does, wherever the cursor stands.
+    void pasteIntoAOneLineFieldStopsAtTheLineBreak_data()
+    {
+        QTest::addColumn<QString>("field");
+        for (const char* field : {"Edit1", "Edit2", "Edit3", "Edit5", "Edit6", "Edit7", "Edit8", "Edit9", "ComboBox5"})
+            QTest::newRow(field) << QString::fromLatin1(field);
+    }
+    void pasteIntoAOneLineFieldStopsAtTheLineBreak()
+    {
+        QFETCH(QString, field);
+        auto form = start();
+        const QMap<QString, QLineEdit*> fields{
+            {u"Edit1"_s, form->Edit1}, {u"Edit2"_s, form->Edit2}, {u"Edit3"_s, form->Edit3},
+            {u"Edit5"_s, form->Edit5}, {u"Edit6"_s, form->Edit6}, {u"Edit7"_s, form->Edit7},
+            {u"Edit8"_s, form->Edit8}, {u"Edit9"_s, form->Edit9}, {u"ComboBox5"_s, form->ComboBox5->lineEdit()}};
+        QLineEdit* edit = fields.value(field);
+        form->show();
+        edit->setText(u"[]"_s);
+        edit->setCursorPosition(1);
+        QGuiApplication::clipboard()->setText(u"ООО Ромашка\r\nвторая строка\nтретья"_s);
+        QTest::keyClick(edit, Qt::Key_V, Qt::ControlModifier);
+        QCOMPARE(edit->text(), u"[ООО Ромашка]"_s);
+        QCOMPARE(edit->cursorPosition(), 12);
+        // A paste that starts with a line break adds nothing.
+        QGuiApplication::clipboard()->setText(u"\nвторая"_s);
+        QTest::keyClick(edit, Qt::Key_V, Qt::ControlModifier);
+        QCOMPARE(edit->text(), u"[ООО Ромашка]"_s);
+    }
+
+    // The requisites file keeps one requisite a line after a paste with line breaks.
+    void pastedRequisiteKeepsTheFileInLines()
+    {
+        folder->write(u"user.ini"_s, ansi(u"Фирма\r\n\r\nИванов\r\n+7\r\nmail\r\nКазань"_s));
+        auto form = start();
+        form->show();
+        form->Edit6->selectAll();
+        QGuiApplication::clipboard()->setText(u"Петров\r\nИван"_s);
+        QTest::keyClick(form->Edit6, Qt::Key_V, Qt::ControlModifier);
+        QVERIFY(form->close());
+        QCOMPARE(folder->read(u"user.ini"_s), ansi(u"Фирма\r\n\r\nПетров\r\n+7\r\nmail\r\nКазань"_s));
     }
 
     void asksBeforeQuittingWithAChangedBasket_data()

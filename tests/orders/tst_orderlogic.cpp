@@ -99,6 +99,9 @@ private slots:
         QCOMPARE(orderStamp(QDateTime(QDate(2017, 10, 3), QTime(14, 5, 9, 7))), u"03.10.2017007"_s);
         QCOMPARE(orderLine({u"Фильтр"_s, u"1 234,5"_s, u"у.е."_s, u"007"_s, u"8641,5"_s}, u"руб."_s),
                  u"Фильтр|1 234,5|руб.|007|8641,5"_s);
+        // No field brings a line break into an order file: the row stays one line.
+        QCOMPARE(orderLine({u"Фильтр\r\nмасляный"_s, u"5\n"_s, u"у.е."_s, u"2\r"_s, u"10"_s}, u"руб.\r\n"_s),
+                 u"Фильтр|5|руб.|2|10"_s);
         QCOMPARE(orderIndexLine(u"Тормоза"_s, QDate(2017, 10, 3), u"Тормоза03.10.2017457.txt"_s),
                  u"Тормоза|03.10.2017|Тормоза03.10.2017457.txt"_s);
     }

@@ -100,7 +100,7 @@ private slots:
         QTest::newRow("bar naming the index") << u"x|y|draft.list"_s;
         QTest::newRow("NUL") << QString(u"Заказ\0хвост"_s);
         QTest::newRow("tab") << u"Заказ\t1"_s;
-        QTest::newRow("line break") << u"Заказ\r\n1"_s;
+        QTest::newRow("unit separator") << u"Заказ\u001F1"_s;
         QTest::newRow("DEL") << u"Заказ\u007F"_s;
         for (const QString& character : {u"<"_s, u">"_s, u":"_s, u"\""_s, u"?"_s, u"*"_s})
             QTest::newRow(qPrintable(character)) << u"Заказ"_s + character;
