@@ -225,6 +225,7 @@ private:
     QString filePath(const QString& relativeName) const;
 
     QString m_programFolder;
+    QStringList m_orderText; // the order text shown in Memo1, as composed
     bool m_shown = false;
     bool m_terminated = false;
 };

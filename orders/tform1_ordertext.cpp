@@ -32,7 +32,8 @@ void TForm1::SpeedButton11Click()
     parts.rows = basketRows();
     parts.totalSumLine = Label12->text();
     parts.totalQuantityLine = Label13->text();
-    Memo1->setPlainText(orderTextLines(parts).join(u'\n'));
+    m_orderText = orderTextLines(parts);
+    Memo1->setPlainText(m_orderText.join(u'\n'));
     showPage(QStringLiteral("ok"));
     SV->hide();
     Panel18->hide();
@@ -40,7 +41,9 @@ void TForm1::SpeedButton11Click()
 
 QStringList TForm1::composedOrderLines() const
 {
-    return Memo1->toPlainText().split(u'\n');
+    // The lines as composed, not as the memo gives them back: its plain text turns no-break spaces
+    // into spaces and line or paragraph separators into line breaks.
+    return m_orderText;
 }
 
 void TForm1::SpeedButton13Click()
