@@ -226,6 +226,9 @@ private:
 
     QString m_programFolder;
     QStringList m_orderText; // the order text shown in Memo1, as composed
+    // "par.ini" and "search.ini" existed at the start but could not be read: the close leaves them.
+    bool m_keepSettingsFile = false;
+    bool m_keepHistoryFile = false;
     bool m_shown = false;
     bool m_terminated = false;
 };

@@ -54,14 +54,17 @@ void writeOrWarn(Write write)
 }
 
 // Loads a start-up list that the program can do without; one that cannot be read stays empty.
-void loadIfReadable(TextLines& list, const QString& path)
+// Returns false when the file exists but could not be read.
+bool loadIfReadable(TextLines& list, const QString& path)
 {
     if (!QFileInfo::exists(path))
-        return;
+        return true;
     try {
         list.loadFromFile(path);
+        return true;
     } catch (const FileError& error) {
         qWarning("%s", error.what());
+        return false;
     }
 }
 
@@ -82,12 +85,13 @@ void TForm1::FormCreate()
     unitlist.clear();
     codelist.clear();
 
-    // A missing or damaged settings file takes the fresh values for the lines it lacks.
-    loadIfReadable(ListBoxpar, filePath(parFile));
+    // A missing or damaged settings file takes the fresh values for the lines it lacks. A file that
+    // cannot be read is the user's still: the close must not put those values in its place.
+    m_keepSettingsFile = !loadIfReadable(ListBoxpar, filePath(parFile));
     ParSettings::repair(ListBoxpar.lines());
 
     // A missing history is an empty one.
-    loadIfReadable(ListBox9, filePath(searchFile));
+    m_keepHistoryFile = !loadIfReadable(ListBox9, filePath(searchFile));
     ComboBox5->clear();
     ComboBox5->addItems(ListBox9.lines());
     ComboBox5->setCurrentIndex(-1);
@@ -190,7 +194,8 @@ void TForm1::FormShow()
 
 void TForm1::FormClose(bool& keepOpen)
 {
-    writeOrWarn([&] { ListBox9.saveToFile(filePath(searchFile)); });
+    if (!m_keepHistoryFile)
+        writeOrWarn([&] { ListBox9.saveToFile(filePath(searchFile)); });
 
     if (basketchanged == 1) {
         keepOpen = true;
@@ -226,7 +231,8 @@ void TForm1::FormClose(bool& keepOpen)
     setPar(ListFontSize, ComboBox4->currentText());
     if (!isMinimized())
         setPar(WindowMaximized, isMaximized() ? QStringLiteral("1") : QStringLiteral("0"));
-    writeOrWarn([&] { ListBoxpar.saveToFile(filePath(parFile)); });
+    if (!m_keepSettingsFile)
+        writeOrWarn([&] { ListBoxpar.saveToFile(filePath(parFile)); });
 
     Memo3.text() = Requisites::withFields(Memo3.text(), {Edit5->text(), ComboBox1->currentText(), Edit6->text(),
                                                          Edit7->text(), Edit8->text(), Edit9->text()});

@@ -7,6 +7,7 @@
 #include "platform/webview.h"
 #include "programfolder.h"
 #include "smalldisk.h"
+#include "unreadablefiles.h"
 
 #include <QClipboard>
 #include <QComboBox>
@@ -281,6 +282,34 @@ private slots:
         QVERIFY(form->close());
         for (qsizetype i = 0; i < files.size(); ++i)
             QCOMPARE(onDisk.read(files.at(i)), before.at(i));
+    }
+
+    // A settings file or history that exists but cannot be read is left alone at the close: the
+    // program ran on fresh values, which must not replace the user's own.
+    void closeLeavesAnUnreadableFileAlone_data()
+    {
+        QTest::addColumn<QString>("file");
+        QTest::newRow("settings") << u"par.ini"_s;
+        QTest::newRow("search history") << u"search.ini"_s;
+    }
+    void closeLeavesAnUnreadableFileAlone()
+    {
+        QFETCH(QString, file);
+        folder->write(u"search.ini"_s, ansi(u"фильтр\r\n"_s));
+        folder->write(u"par.ini"_s, settingsWith({{0, "500"}, {19, ansi(u"Иван Петров"_s)}}));
+        const QByteArray before = folder->read(file);
+        {
+            UnreadableFiles unreadable(folder->path(), {folder->filePath(file)});
+            if (!unreadable.unreadable())
+                QSKIP("cannot make a file unreadable here");
+            auto form = start();
+            form->ComboBox5->setEditText(u"колодки"_s);
+            form->Button2->click(); // a search adds to the history
+            form->Edit5->setText(u"ООО Лютик"_s);
+            QVERIFY(form->close());
+        }
+        QCOMPARE(folder->read(file), before);
+        QVERIFY(folder->read(u"user.ini"_s).startsWith(ansi(u"ООО Лютик"_s))); // the other files are written
     }
 
     // A text pasted into a one-line field is cut at its first line break, as a one-line field of the
