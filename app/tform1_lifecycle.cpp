@@ -6,6 +6,7 @@
 #include "app/parsettings.h"
 #include "app/requisites.h"
 #include "app/startuperror.h"
+#include "app/windowgeometry.h"
 #include "platform/activityindicator.h"
 #include "platform/fileerror.h"
 #include "platform/imageview.h"
@@ -16,10 +17,12 @@
 #include <QComboBox>
 #include <QDir>
 #include <QFileInfo>
+#include <QGuiApplication>
 #include <QHeaderView>
 #include <QLineEdit>
 #include <QLocale>
 #include <QMenu>
+#include <QScreen>
 #include <QTableView>
 #include <QTimer>
 #include <QToolButton>
@@ -100,8 +103,16 @@ void TForm1::FormCreate()
 
     using namespace ParSettings;
     const auto number = [this](int line) { return par(line).toInt(); };
-    resize(number(WindowWidth), number(WindowHeight));
-    move(number(WindowLeft), number(WindowTop));
+    // The screen the stored position lies on, else the primary one, bounds the restored window.
+    const QPoint storedPosition(number(WindowLeft), number(WindowTop));
+    const QScreen* screen = QGuiApplication::screenAt(storedPosition);
+    if (!screen)
+        screen = QGuiApplication::primaryScreen();
+    if (screen) {
+        const QRect area = screen->availableGeometry();
+        resize(restoredSize(number(WindowWidth), number(WindowHeight), area));
+        move(restoredPosition(storedPosition.x(), storedPosition.y(), size(), area));
+    }
     if (isOne(par(PhotosOn)))
         ToggleSwitch1->setOn(true);
 

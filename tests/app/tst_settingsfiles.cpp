@@ -1,5 +1,6 @@
 #include "app/parsettings.h"
 #include "app/requisites.h"
+#include "app/windowgeometry.h"
 
 #include <QTest>
 
@@ -89,6 +90,46 @@ private slots:
         QFETCH(QStringList, fields);
         QFETCH(QString, written);
         QCOMPARE(Requisites::withFields(text, fields), written);
+    }
+
+    // The stored geometry kept where the screen can show it, for any whole number in the settings.
+    void limitsTheRestoredGeometryToTheScreen_data()
+    {
+        QTest::addColumn<QList<int>>("stored"); // left, top, width, height as the settings hold them
+        QTest::addColumn<QRect>("available");
+        QTest::addColumn<QSize>("minimum"); // the window's own minimum size
+        QTest::addColumn<QRect>("restored");
+        const QRect screen(0, 0, 1920, 1040);
+        const QRect secondScreen(1920, -200, 1280, 1024);
+        constexpr int lowest = std::numeric_limits<int>::min();
+        constexpr int highest = std::numeric_limits<int>::max();
+        const QSize none;
+        QTest::newRow("fits") << QList<int>{80, 80, 1060, 600} << screen << none << QRect(80, 80, 1060, 600);
+        QTest::newRow("larger than the screen") << QList<int>{80, 80, 100000, 100000} << screen << none << screen;
+        QTest::newRow("off the bottom right") << QList<int>{1500, 900, 1060, 600} << screen << none
+                                              << QRect(860, 440, 1060, 600);
+        QTest::newRow("off the top left") << QList<int>{-300, -50, 1060, 600} << screen << none
+                                          << QRect(0, 0, 1060, 600);
+        QTest::newRow("lowest numbers") << QList<int>{lowest, lowest, lowest, lowest} << screen << none
+                                        << QRect(0, 0, 0, 0);
+        QTest::newRow("highest numbers") << QList<int>{highest, highest, highest, highest} << screen << none
+                                         << screen;
+        QTest::newRow("negative size") << QList<int>{80, 80, -5, -1} << screen << none << QRect(80, 80, 0, 0);
+        QTest::newRow("minimum wider than stored") << QList<int>{1500, 80, 700, 600} << screen << QSize(874, 500)
+                                                   << QRect(1046, 80, 874, 600);
+        QTest::newRow("minimum wider than the screen") << QList<int>{80, 80, 700, 600} << QRect(0, 0, 800, 800)
+                                                       << QSize(874, 500) << QRect(0, 80, 874, 600);
+        QTest::newRow("on a second screen") << QList<int>{2000, -100, 1060, 600} << secondScreen << none
+                                            << QRect(2000, -100, 1060, 600);
+    }
+    void limitsTheRestoredGeometryToTheScreen()
+    {
+        QFETCH(QList<int>, stored);
+        QFETCH(QRect, available);
+        QFETCH(QSize, minimum);
+        QFETCH(QRect, restored);
+        const QSize size = restoredSize(stored.at(2), stored.at(3), available).expandedTo(minimum);
+        QCOMPARE(QRect(restoredPosition(stored.at(0), stored.at(1), size, available), size), restored);
     }
 };
 

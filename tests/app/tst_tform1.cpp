@@ -11,6 +11,7 @@
 
 #include <QClipboard>
 #include <QComboBox>
+#include <QScreen>
 #include <QDir>
 #include <QFileInfo>
 #include <QHeaderView>
@@ -127,6 +128,32 @@ private slots:
         QCOMPARE(form->ListView2->font().pointSize(), 13);
         QCOMPARE(form->ListView3->font().pointSize(), 13);
         QCOMPARE(form->ComboBox4->currentIndex(), -1);
+    }
+
+    // Stored numbers that no screen can show give a window within the screen's available area.
+    void restoredWindowStaysOnTheScreen_data()
+    {
+        QTest::addColumn<QByteArray>("height");
+        QTest::addColumn<QByteArray>("width");
+        QTest::addColumn<QByteArray>("top");
+        QTest::addColumn<QByteArray>("left");
+        QTest::newRow("larger than any screen") << QByteArray("100000") << QByteArray("100000") << QByteArray("80")
+                                                << QByteArray("80");
+        QTest::newRow("edges at the ends of the range") << QByteArray("600") << QByteArray("700")
+                                                        << QByteArray("-2147483648") << QByteArray("2147483647");
+    }
+    void restoredWindowStaysOnTheScreen()
+    {
+        QFETCH(QByteArray, height);
+        QFETCH(QByteArray, width);
+        QFETCH(QByteArray, top);
+        QFETCH(QByteArray, left);
+        folder->write(u"par.ini"_s, settingsWith({{0, height}, {1, width}, {2, top}, {3, left}}));
+        auto form = start();
+        const QRect available = QGuiApplication::primaryScreen()->availableGeometry();
+        QVERIFY(available.contains(QRect(form->pos(), form->size())));
+        form->show();
+        QVERIFY(available.contains(QRect(form->pos(), form->size())));
     }
 
     void photoSwitchNeedsExactlyOne_data()
