@@ -4,15 +4,16 @@
 #include "catcher/orderapplication.h"
 #include "platform/clock.h"
 #include "platform/fileerror.h"
+#include "platform/filestore.h"
 #include "platform/systeminfo.h"
 #include "platform/textlines.h"
 
+#include <QBuffer>
 #include <QCoreApplication>
 #include <QDebug>
 #include <QFileInfo>
 #include <QImage>
 #include <QPixmap>
-#include <QSaveFile>
 #include <QWidget>
 
 namespace {
@@ -83,9 +84,11 @@ void TCatcher::DoGenerateScreenshot()
     // The form paints itself, background first, into an image of its client area; no alpha in a bitmap.
     const QImage image = form->grab().toImage().convertToFormat(QImage::Format_RGB32);
     const QString path = Fn + u".bmp";
-    QSaveFile file(path);
-    if (!file.open(QIODevice::WriteOnly) || !image.save(&file, "BMP") || !file.commit())
+    QByteArray bitmap;
+    QBuffer buffer(&bitmap);
+    if (!buffer.open(QIODevice::WriteOnly) || !image.save(&buffer, "BMP"))
         throw FileError(QStringLiteral("Cannot write file"), path);
+    writeWholeFile(path, bitmap);
 }
 
 void TCatcher::DoCollectInfo(std::exception_ptr e)
