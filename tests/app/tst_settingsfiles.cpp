@@ -74,10 +74,10 @@ private slots:
         const QStringList fields{u"0"_s, u"1"_s, u"2"_s, u"3"_s, u"4"_s, u"5"_s};
         QTest::newRow("empty file") << QString() << fields << u"0\r\n1\r\n2\r\n3\r\n4\r\n5"_s;
         QTest::newRow("four lines") << u"a\r\nb\r\nc\r\nd"_s << fields << u"0\r\n1\r\n2\r\n3\r\n4\r\n5"_s;
-        QTest::newRow("six lines with final break") << u"a\r\nb\r\nc\r\nd\r\ne\r\nf\r\n"_s << fields
-                                                    << u"0\r\n1\r\n2\r\n3\r\n4\r\n5\r\n"_s;
-        QTest::newRow("seventh line kept") << u"a\r\nb\r\nc\r\nd\r\ne\r\nf\r\nseventh"_s << fields
-                                           << u"0\r\n1\r\n2\r\n3\r\n4\r\n5\r\nseventh"_s;
+        QTest::newRow("six lines with final break")
+            << u"a\r\nb\r\nc\r\nd\r\ne\r\nf\r\n"_s << fields << u"0\r\n1\r\n2\r\n3\r\n4\r\n5\r\n"_s;
+        QTest::newRow("seventh line kept")
+            << u"a\r\nb\r\nc\r\nd\r\ne\r\nf\r\nseventh"_s << fields << u"0\r\n1\r\n2\r\n3\r\n4\r\n5\r\nseventh"_s;
         // A field never brings a line break into the file: each requisite keeps its line.
         QTest::newRow("fields with line breaks")
             << u"a\r\nb\r\nc\r\nd\r\ne\r\nf\r\nseventh"_s
@@ -106,21 +106,20 @@ private slots:
         const QSize none;
         QTest::newRow("fits") << QList<int>{80, 80, 1060, 600} << screen << none << QRect(80, 80, 1060, 600);
         QTest::newRow("larger than the screen") << QList<int>{80, 80, 100000, 100000} << screen << none << screen;
-        QTest::newRow("off the bottom right") << QList<int>{1500, 900, 1060, 600} << screen << none
-                                              << QRect(860, 440, 1060, 600);
-        QTest::newRow("off the top left") << QList<int>{-300, -50, 1060, 600} << screen << none
-                                          << QRect(0, 0, 1060, 600);
+        QTest::newRow("off the bottom right")
+            << QList<int>{1500, 900, 1060, 600} << screen << none << QRect(860, 440, 1060, 600);
+        QTest::newRow("off the top left")
+            << QList<int>{-300, -50, 1060, 600} << screen << none << QRect(0, 0, 1060, 600);
         QTest::newRow("lowest numbers") << QList<int>{lowest, lowest, lowest, lowest} << screen << none
                                         << QRect(0, 0, 0, 0);
-        QTest::newRow("highest numbers") << QList<int>{highest, highest, highest, highest} << screen << none
-                                         << screen;
+        QTest::newRow("highest numbers") << QList<int>{highest, highest, highest, highest} << screen << none << screen;
         QTest::newRow("negative size") << QList<int>{80, 80, -5, -1} << screen << none << QRect(80, 80, 0, 0);
-        QTest::newRow("minimum wider than stored") << QList<int>{1500, 80, 700, 600} << screen << QSize(874, 500)
-                                                   << QRect(1046, 80, 874, 600);
-        QTest::newRow("minimum wider than the screen") << QList<int>{80, 80, 700, 600} << QRect(0, 0, 800, 800)
-                                                       << QSize(874, 500) << QRect(0, 80, 874, 600);
-        QTest::newRow("on a second screen") << QList<int>{2000, -100, 1060, 600} << secondScreen << none
-                                            << QRect(2000, -100, 1060, 600);
+        QTest::newRow("minimum wider than stored")
+            << QList<int>{1500, 80, 700, 600} << screen << QSize(874, 500) << QRect(1046, 80, 874, 600);
+        QTest::newRow("minimum wider than the screen")
+            << QList<int>{80, 80, 700, 600} << QRect(0, 0, 800, 800) << QSize(874, 500) << QRect(0, 80, 874, 600);
+        QTest::newRow("on a second screen")
+            << QList<int>{2000, -100, 1060, 600} << secondScreen << none << QRect(2000, -100, 1060, 600);
     }
     void limitsTheRestoredGeometryToTheScreen()
     {

@@ -11,7 +11,6 @@
 
 #include <QClipboard>
 #include <QComboBox>
-#include <QScreen>
 #include <QDir>
 #include <QFileInfo>
 #include <QHeaderView>
@@ -19,6 +18,7 @@
 #include <QLineEdit>
 #include <QMenu>
 #include <QPushButton>
+#include <QScreen>
 #include <QTableView>
 #include <QTest>
 #include <QTimer>
@@ -137,10 +137,10 @@ private slots:
         QTest::addColumn<QByteArray>("width");
         QTest::addColumn<QByteArray>("top");
         QTest::addColumn<QByteArray>("left");
-        QTest::newRow("larger than any screen") << QByteArray("100000") << QByteArray("100000") << QByteArray("80")
-                                                << QByteArray("80");
-        QTest::newRow("edges at the ends of the range") << QByteArray("600") << QByteArray("700")
-                                                        << QByteArray("-2147483648") << QByteArray("2147483647");
+        QTest::newRow("larger than any screen")
+            << QByteArray("100000") << QByteArray("100000") << QByteArray("80") << QByteArray("80");
+        QTest::newRow("edges at the ends of the range")
+            << QByteArray("600") << QByteArray("700") << QByteArray("-2147483648") << QByteArray("2147483647");
     }
     void restoredWindowStaysOnTheScreen()
     {

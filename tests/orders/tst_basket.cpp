@@ -366,14 +366,15 @@ private slots:
         form->SpeedButton11->click();
         const QStringList lines = form->composedOrderLines();
         QCOMPARE(lines.size(), 17);
-        QCOMPARE(lines.at(12), lang(24) + name + u"   "_s + lang(25) + u"10   "_s + lang(26) + u"1   "_s +
-                                   lang(109) + u": 10"_s);
+        QCOMPARE(lines.at(12),
+                 lang(24) + name + u"   "_s + lang(25) + u"10   "_s + lang(26) + u"1   "_s + lang(109) + u": 10"_s);
         ScriptedSaveDialog dialog;
         dialog.nextNames = {folder->filePath(u"order.txt"_s)};
         form->SpeedButton13->click();
         // Windows-1251 has the no-break space; the separators it lacks become "?".
-        QVERIFY(folder->read(u"order.txt"_s).contains(QByteArray(QStringEncoder("windows-1251").encode(
-            lang(24) + u"Фильтр\u00A0масляный?КАМАЗ?Евро-2   "_s))));
+        QVERIFY(folder->read(u"order.txt"_s)
+                    .contains(QByteArray(
+                        QStringEncoder("windows-1251").encode(lang(24) + u"Фильтр\u00A0масляный?КАМАЗ?Евро-2   "_s))));
     }
 
     void composesAndSavesTheOrderText()

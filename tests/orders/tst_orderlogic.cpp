@@ -117,8 +117,8 @@ private slots:
         QTest::newRow("empty name") << u"|03.10.2017|03.10.2017457.txt"_s << u"03.10.2017457.txt"_s;
         QTest::newRow("name with a bar") << u"Заказ | срочно|03.10.2017|Заказ | срочно03.10.2017457.txt"_s
                                          << u"Заказ | срочно03.10.2017457.txt"_s;
-        QTest::newRow("name ending in the index") << u"x|y|draft.list|03.10.2017|x|y|draft.list03.10.2017457.txt"_s
-                                                  << u"x|y|draft.list03.10.2017457.txt"_s;
+        QTest::newRow("name ending in the index")
+            << u"x|y|draft.list|03.10.2017|x|y|draft.list03.10.2017457.txt"_s << u"x|y|draft.list03.10.2017457.txt"_s;
         QTest::newRow("short") << u"Short|03.10.2017"_s << QString();
         QTest::newRow("extra field") << u"a|b|c.txt|extra"_s << QString();
         QTest::newRow("another order's file") << u"a|b|c.txt"_s << QString();

@@ -171,8 +171,8 @@ private slots:
         QTest::newRow("taken up to 999") << 998
                                          << QStringList{u"Тормоза03.10.2017998.txt"_s, u"Тормоза03.10.2017999.txt"_s}
                                          << QString() << u"Тормоза03.10.2017000.txt"_s;
-        QTest::newRow("only in the index") << 457 << QStringList() << u"Тормоза03.10.2017457.txt"_s
-                                           << u"Тормоза03.10.2017458.txt"_s;
+        QTest::newRow("only in the index")
+            << 457 << QStringList() << u"Тормоза03.10.2017457.txt"_s << u"Тормоза03.10.2017458.txt"_s;
     }
     void stepsTheStampToAFreeName()
     {
@@ -292,8 +292,8 @@ private slots:
         QTest::newRow("name ending in another draft's file")
             << u"a|y|Другой01.12.2026001.txt|03.10.2017|a|y|Другой01.12.2026001.txt03.10.2017457.txt"_s
             << u"a|y|Другой01.12.2026001.txt03.10.2017457.txt"_s;
-        QTest::newRow("name ending in the index") << u"x|y|draft.list|03.10.2017|x|y|draft.list03.10.2017457.txt"_s
-                                                  << u"x|y|draft.list03.10.2017457.txt"_s;
+        QTest::newRow("name ending in the index")
+            << u"x|y|draft.list|03.10.2017|x|y|draft.list03.10.2017457.txt"_s << u"x|y|draft.list03.10.2017457.txt"_s;
         QTest::newRow("edited to name a file outside the folder") << u"x|03.10.2017|x/../../par.ini"_s << QString();
         QTest::newRow("edited to name another order") << u"x|03.10.2017|Другой01.12.2026001.txt"_s << QString();
     }

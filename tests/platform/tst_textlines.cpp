@@ -51,12 +51,16 @@ private slots:
                                    << QByteArrayLiteral("\xFF\xFE" "a\0\r\0\n\0");
         QTest::newRow("utf-16 be") << QByteArrayLiteral("\xFE\xFF\0a\0\r") << QByteArrayLiteral("\xFE\xFF\0a\0\r\0\n");
         // A U+FEFF right after the mark is text, not a second mark.
-        QTest::newRow("utf-8, U+FEFF after the mark") << QByteArray("\xEF\xBB\xBF\xEF\xBB\xBF" "a\r\n")
-                                                      << QByteArray("\xEF\xBB\xBF\xEF\xBB\xBF" "a\r\n");
-        QTest::newRow("utf-16 le, U+FEFF after the mark") << QByteArrayLiteral("\xFF\xFE\xFF\xFE" "a\0\r\0\n\0")
-                                                          << QByteArrayLiteral("\xFF\xFE\xFF\xFE" "a\0\r\0\n\0");
-        QTest::newRow("utf-16 be, U+FEFF after the mark") << QByteArrayLiteral("\xFE\xFF\xFE\xFF\0a\0\r\0\n")
-                                                          << QByteArrayLiteral("\xFE\xFF\xFE\xFF\0a\0\r\0\n");
+        QTest::newRow("utf-8, U+FEFF after the mark") << QByteArray("\xEF\xBB\xBF\xEF\xBB\xBF"
+                                                                    "a\r\n")
+                                                      << QByteArray("\xEF\xBB\xBF\xEF\xBB\xBF"
+                                                                    "a\r\n");
+        QTest::newRow("utf-16 le, U+FEFF after the mark") << QByteArrayLiteral("\xFF\xFE\xFF\xFE"
+                                                                               "a\0\r\0\n\0")
+                                                          << QByteArrayLiteral("\xFF\xFE\xFF\xFE"
+                                                                               "a\0\r\0\n\0");
+        QTest::newRow("utf-16 be, U+FEFF after the mark")
+            << QByteArrayLiteral("\xFE\xFF\xFE\xFF\0a\0\r\0\n") << QByteArrayLiteral("\xFE\xFF\xFE\xFF\0a\0\r\0\n");
     }
     void keepsEncodingOnWriteBack()
     {
