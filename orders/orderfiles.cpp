@@ -18,15 +18,25 @@ QString orderIndexLine(const QString& orderName, const QDate& date, const QStrin
     return orderName + u'|' + date.toString(QStringLiteral("dd.MM.yyyy")) + u'|' + fileName;
 }
 
+namespace {
+
+// A name that, put after the order folder, names a file in that folder and nowhere else.
+bool staysInFolder(const QString& name)
+{
+    return !name.contains(u'/') && !name.contains(u'\\') && name != u"." && name != u"..";
+}
+
+} // namespace
+
 QString orderFileNameOf(const QString& indexLine)
 {
     const QStringList fields = indexLine.split(u'|');
-    return fields.size() >= 3 ? fields.at(2) : QString();
+    return fields.size() >= 3 && staysInFolder(fields.at(2)) ? fields.at(2) : QString();
 }
 
 bool isAcceptableOrderName(const QString& orderName)
 {
-    return !orderName.contains(u'/') && !orderName.contains(u'\\') && orderName != u"." && orderName != u"..";
+    return staysInFolder(orderName);
 }
 
 void saveOrder(const OrderToSave& order, TextLines& orderLines, TextLines& index)

@@ -17,7 +17,8 @@ QString orderLine(const BasketRow& row, const QString& currencyWord);
 QString orderIndexLine(const QString& orderName, const QDate& date, const QString& fileName);
 
 // The order file an index line names: its own third field, or the empty text when the line has
-// fewer fields (the list shows the previous line's file there, which must not be taken for it).
+// fewer fields (the list shows the previous line's file there, which must not be taken for it) or
+// when that field is a path that leads out of the order folder (an edited index file).
 QString orderFileNameOf(const QString& indexLine);
 
 // An order name that would put the order file outside its folder is refused like a name the file

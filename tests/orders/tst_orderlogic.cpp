@@ -108,6 +108,8 @@ private slots:
         QCOMPARE(orderFileNameOf(u"Тормоза|03.10.2017|Тормоза03.10.2017457.txt"_s), u"Тормоза03.10.2017457.txt"_s);
         QCOMPARE(orderFileNameOf(u"a|b|c.txt|extra"_s), u"c.txt"_s);
         QCOMPARE(orderFileNameOf(u"Short|03.10.2017"_s), QString());
+        for (const QString& outside : {u"../par.ini"_s, u"..\\par.ini"_s, u"."_s, u".."_s})
+            QCOMPARE(orderFileNameOf(u"Edited|03.10.2017|"_s + outside), QString());
     }
 
     // One table: the catalogue on show, the basket before, and the basket after repricing.

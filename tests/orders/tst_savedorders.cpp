@@ -196,6 +196,28 @@ private slots:
         QCOMPARE(folder->read(u"draft/draft.list"_s), ansi(u"Первый|01.12.2026|Первый.txt\r\n"_s));
     }
 
+    // An edited index line whose file field leads out of the folder: deleting it removes the line only.
+    void deletingAnIndexLineNamingAPathLeavesFilesOutsideTheFolder_data()
+    {
+        QTest::addColumn<QString>("outsideFile");
+        QTest::newRow("the settings") << u"par.ini"_s;
+        QTest::newRow("the other index") << u"send/send.list"_s;
+    }
+    void deletingAnIndexLineNamingAPathLeavesFilesOutsideTheFolder()
+    {
+        QFETCH(QString, outsideFile);
+        folder->write(u"send/send.list"_s, ansi(u"Ушедший|01.12.2026|Ушедший.txt\r\n"_s));
+        folder->write(u"draft/draft.list"_s, ansi(u"Правленый|02.12.2026|../"_s + outsideFile + u"\r\n"_s));
+        const QByteArray outsideBytes = folder->read(outsideFile);
+        form->SpeedButton7->trigger();
+        selectListed(0);
+        ScriptedPrompts prompts;
+        prompts.answerNext(true);
+        form->Button12->click();
+        QCOMPARE(folder->read(outsideFile), outsideBytes);
+        QCOMPARE(folder->read(u"draft/draft.list"_s), QByteArray());
+    }
+
     void reopensAnOrder_data()
     {
         QTest::addColumn<bool>("basketHasRows");
