@@ -11,7 +11,8 @@
 QString generalNumberText(double value, const QString& decimalSeparator);
 
 // A decimal number with an optional sign, digits, the decimal separator and an exponent; blanks
-// around it are allowed, anywhere else they make the text unreadable.
+// around it are allowed, anywhere else they make the text unreadable. So is a number a double cannot
+// hold: too large, or too small to be told from zero.
 std::optional<double> readNumber(const QString& text, const QString& decimalSeparator);
 
 // A whole decimal number with an optional sign, within 32 bits ("007" reads 7).
