@@ -12,7 +12,8 @@ QString generalNumberText(double value, const QString& decimalSeparator);
 
 // A price, line total or quantity, read the one way every part of the program reads them: blanks
 // (a price may group its thousands with them) are dropped and "." is read as the decimal separator;
-// what is left is a decimal number with an optional sign, digits, the separator and an exponent.
+// what is left is a decimal number with an optional sign, digits, the separator and an exponent. A number a double cannot
+// hold (too large, or too small to be told from zero) is unreadable.
 std::optional<double> readNumber(const QString& text, const QString& decimalSeparator);
 
 // A whole decimal number with an optional sign, within 32 bits ("007" reads 7).

@@ -123,22 +123,25 @@ QString decodeWith(QStringConverter::Encoding encoding, QByteArrayView bytes)
 }
 
 // Characters the code page cannot hold become "?", as the system's own conversion writes them (the
-// converter underneath writes the control character SUB instead).
+// converter underneath writes the control character SUB for most of them, and nothing at all for the
+// invisible ones such as variation selectors and zero-width spaces).
 QByteArray encodeAnsi(const QString& text)
 {
     QStringEncoder ansi(ansiCodePage, QStringConverter::Flag::Stateless);
     Q_ASSERT(ansi.isValid());
     constexpr char substitute = '\x1A';
     QByteArray bytes = ansi.encode(text);
-    if (!bytes.contains(substitute))
+    // One byte per UTF-16 unit and no SUB among them: every character fit.
+    if (bytes.size() == text.size() && !bytes.contains(substitute))
         return bytes;
-    // Some character did not fit: encode one character at a time to tell a real SUB from a stand-in.
+    // Encode one character at a time to tell a real SUB from a stand-in, and to catch the dropped ones.
     bytes.clear();
     for (qsizetype i = 0; i < text.size();) {
-        const qsizetype length = text.at(i).isHighSurrogate() && i + 1 < text.size() ? 2 : 1;
+        const bool pair = text.at(i).isHighSurrogate() && i + 1 < text.size() && text.at(i + 1).isLowSurrogate();
+        const qsizetype length = pair ? 2 : 1;
         const QStringView character = QStringView(text).mid(i, length);
         const QByteArray encoded = ansi.encode(character);
-        const bool fits = encoded != QByteArrayView("\x1A") || character == QChar(0x1A);
+        const bool fits = encoded.size() == 1 && (encoded != QByteArrayView("\x1A") || character == QChar(0x1A));
         bytes += fits ? encoded : QByteArray("?");
         i += length;
     }

@@ -124,6 +124,7 @@ private slots:
         QTest::newRow("another order's file") << u"a|b|c.txt"_s << QString();
         QTest::newRow("not an order file") << u"draft|b|draft.list"_s << QString();
         QTest::newRow("outside the folder") << u"..|b|../par.ini.txt"_s << QString();
+        QTest::newRow("outside the folder, backslash") << u"..|b|..\\par.ini.txt"_s << QString();
     }
     void namesTheOrderFileOfAnIndexLine()
     {

@@ -295,6 +295,7 @@ private slots:
         QTest::newRow("name ending in the index")
             << u"x|y|draft.list|03.10.2017|x|y|draft.list03.10.2017457.txt"_s << u"x|y|draft.list03.10.2017457.txt"_s;
         QTest::newRow("edited to name a file outside the folder") << u"x|03.10.2017|x/../../par.ini"_s << QString();
+        QTest::newRow("edited to name the other index") << u"x|03.10.2017|../send/send.list"_s << QString();
         QTest::newRow("edited to name another order") << u"x|03.10.2017|Другой01.12.2026001.txt"_s << QString();
     }
     void deletingAnOldLineTouchesOnlyItsOwnFile()
@@ -306,7 +307,9 @@ private slots:
         if (!ownFile.isEmpty())
             folder->write(u"draft/"_s + ownFile, ansi(u"Гайка|1|руб.|1|1\r\n"_s));
         folder->write(u"draft/draft.list"_s, ansi(otherLine + u"\r\n"_s + line + u"\r\n"_s));
+        folder->write(u"send/send.list"_s, ansi(u"Ушедший|01.12.2026|Ушедший.txt\r\n"_s));
         const QByteArray settings = folder->read(u"par.ini"_s);
+        const QByteArray sentIndex = folder->read(u"send/send.list"_s);
         form->SpeedButton7->trigger();
         selectListed(1);
         ScriptedPrompts prompts;
@@ -315,6 +318,7 @@ private slots:
         QCOMPARE(folder->read(u"draft/draft.list"_s), ansi(otherLine + u"\r\n"_s));
         QVERIFY(folder->exists(u"draft/Другой01.12.2026001.txt"_s));
         QCOMPARE(folder->read(u"par.ini"_s), settings);
+        QCOMPARE(folder->read(u"send/send.list"_s), sentIndex);
         if (!ownFile.isEmpty())
             QVERIFY(!folder->exists(u"draft/"_s + ownFile));
     }

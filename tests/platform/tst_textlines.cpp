@@ -98,6 +98,26 @@ private slots:
         QCOMPARE(readBytes(path), QByteArray("??\r\n"));
     }
 
+    // Every character the code page lacks is written as "?", also those the converter would drop unseen.
+    void charactersOutsideAnsiBecomeQuestionMarks_data()
+    {
+        QTest::addColumn<QString>("text");
+        QTest::addColumn<QByteArray>("bytes");
+        QTest::newRow("ideographs") << u"日本"_s << QByteArray("??");
+        QTest::newRow("variation selector") << u"a\uFE0Fb"_s << QByteArray("a?b");
+        QTest::newRow("zero-width space") << u"\u200B"_s << QByteArray("?");
+        QTest::newRow("pair outside the plane") << u"x\U0001F600"_s << QByteArray("x?");
+        QTest::newRow("lone high surrogate keeps the next character")
+            << QString(QChar(0xD800)) + u'a' << QByteArray("?a");
+        QTest::newRow("a real SUB beside a stand-in") << u"\x1A日"_s << QByteArray("\x1A?");
+    }
+    void charactersOutsideAnsiBecomeQuestionMarks()
+    {
+        QFETCH(QString, text);
+        QFETCH(QByteArray, bytes);
+        QCOMPARE(encodeText(text, TextEncoding::Ansi), bytes);
+    }
+
     void documentKeepsItsLastLineBreak()
     {
         QTemporaryDir dir;
