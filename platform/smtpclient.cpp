@@ -9,7 +9,7 @@
 
 namespace {
 
-// The message as the transport pulls it; the offset tells how much of it was handed over.
+// The message as the transport pulls it.
 struct Upload {
     QByteArrayView bytes;
     qsizetype offset = 0;
@@ -141,10 +141,5 @@ SmtpResult submitMail(const SmtpSubmission& submission)
         return result;
     }
     result.error = QString::fromUtf8(errorText[0] != '\0' ? errorText : curl_easy_strerror(code));
-    // Still at the answer to DATA with the whole message handed over: the failure came while the end
-    // of the message was on its way or its answer awaited, so the server may have taken the mail.
-    // A refusal of the message is a reply code of its own and stays a plain failure.
-    const bool awaitingAnswerToMessage = upload.offset == upload.bytes.size() && replyCode == 354;
-    result.outcome = awaitingAnswerToMessage ? SmtpOutcome::AcceptanceUnknown : SmtpOutcome::FailedBeforeAcceptance;
     return result;
 }

@@ -21,14 +21,12 @@ struct SmtpSubmission {
 };
 
 enum class SmtpOutcome {
-    Sent,                   // the server took the message: it answered 250 to its end
-    FailedBeforeAcceptance, // the server did not take it: sending it again cannot make a second copy
-    AcceptanceUnknown,      // the whole message went out but no answer to its end came back: the server
-                            // may have taken it
+    Sent,   // the server took the message: it answered 250 to its end
+    Failed, // no 250 to the message came back, wherever the attempt ended
 };
 
 struct SmtpResult {
-    SmtpOutcome outcome = SmtpOutcome::FailedBeforeAcceptance;
+    SmtpOutcome outcome = SmtpOutcome::Failed;
     int curlCode = 0;  // the transport's error code, 0 when sent
     int replyCode = 0; // the server's last reply code, 0 when it never answered
     QString error;     // what went wrong, in the transport's words; for a log, not for the user

@@ -156,7 +156,7 @@ private slots:
         QTRY_COMPARE(server.connectionsClosed(), 1);
     }
 
-    // Every way the server may not take the mail: nothing was accepted, nothing of the login went in
+    // Every way the server may not take the mail (no 250 to it): nothing of the login went in
     // clear, and the connection is closed.
     void failsBeforeAcceptance_data()
     {
@@ -206,11 +206,25 @@ private slots:
         // The stall time-out stays long where the connect time-out is the one that must end the wait,
         // and the other way round.
         options = serverOptions();
-        options.silence = SmtpTestServer::Silence::Greeting;
+        options.faultAt = SmtpTestServer::Step::Greeting;
         QTest::newRow("silent before the greeting") << options << manager << 1 << 30 << QByteArrayList() << 0;
         options = serverOptions();
-        options.silence = SmtpTestServer::Silence::MailFrom;
+        options.faultAt = SmtpTestServer::Step::MailFrom;
         QTest::newRow("silent after MAIL") << options << manager << 15 << 1 << untilAuth + QByteArrayList{"MAIL"} << 0;
+        // Without a 250 to the message the server has not taken it, whatever it read.
+        options = serverOptions();
+        options.faultAt = SmtpTestServer::Step::Message;
+        options.fault = SmtpTestServer::Fault::Drop;
+        QTest::newRow("closed after 354") << options << manager << 10 << 10
+                                          << untilAuth + QByteArrayList{"MAIL", "RCPT", "DATA"} << 0;
+        options = serverOptions();
+        options.faultAt = SmtpTestServer::Step::EndOfMessage;
+        options.fault = SmtpTestServer::Fault::Drop;
+        QTest::newRow("closed after the whole message")
+            << options << manager << 10 << 10 << untilAuth + QByteArrayList{"MAIL", "RCPT", "DATA"} << 1;
+        options.fault = SmtpTestServer::Fault::Silence;
+        QTest::newRow("silent after the whole message")
+            << options << manager << 10 << 1 << untilAuth + QByteArrayList{"MAIL", "RCPT", "DATA"} << 1;
     }
     void failsBeforeAcceptance()
     {
@@ -228,7 +242,7 @@ private slots:
 
         const SmtpResult result = submitMail(submission);
 
-        QCOMPARE(result.outcome, SmtpOutcome::FailedBeforeAcceptance);
+        QCOMPARE(result.outcome, SmtpOutcome::Failed);
         QVERIFY(result.curlCode != 0);
         QVERIFY(!result.error.isEmpty());
         QCOMPARE(server.commandVerbs(), verbs);
@@ -254,24 +268,8 @@ private slots:
 
         const SmtpResult result = submitMail(submission);
 
-        QCOMPARE(result.outcome, SmtpOutcome::FailedBeforeAcceptance);
+        QCOMPARE(result.outcome, SmtpOutcome::Failed);
         QCOMPARE(server.connectionsAccepted(), 0);
-    }
-
-    // The whole message went out but the server never answered its end: it may hold the mail.
-    void silenceAfterTheMessageLeavesAcceptanceUnknown()
-    {
-        auto options = serverOptions();
-        options.silence = SmtpTestServer::Silence::EndOfMessage;
-        const SmtpTestServer server(options);
-        SmtpSubmission submission = submissionTo(server, plainMessage);
-        submission.stallTimeout = 1s;
-
-        const SmtpResult result = submitMail(submission);
-
-        QCOMPARE(result.outcome, SmtpOutcome::AcceptanceUnknown);
-        QCOMPARE(server.messages(), QByteArrayList{plainMessage});
-        QTRY_COMPARE(server.connectionsClosed(), 1);
     }
 
     // A refused login, then another mailbox: the second attempt connects anew and sends.
@@ -281,7 +279,7 @@ private slots:
         SmtpSubmission first = submissionTo(server, plainMessage);
         first.user = u"orders2@example.com"_s;
 
-        QCOMPARE(submitMail(first).outcome, SmtpOutcome::FailedBeforeAcceptance);
+        QCOMPARE(submitMail(first).outcome, SmtpOutcome::Failed);
         QTRY_COMPARE(server.connectionsClosed(), 1);
         QCOMPARE(submitMail(submissionTo(server, plainMessage)).outcome, SmtpOutcome::Sent);
 
