@@ -31,6 +31,25 @@ size_t discard(char*, size_t size, size_t count, void*)
     return size * count;
 }
 
+// QUIT ends the conversation and its reply changes nothing, yet the transport waits for that reply as
+// long as for any other. It shows each command it sends to the trace, and asks the progress function
+// at least once a second whether to go on while it waits: once QUIT has gone out, the answer is no.
+struct Conversation {
+    bool quitSent = false;
+};
+
+int traceCommands(CURL*, curl_infotype type, char* data, size_t size, void* conversation)
+{
+    if (type == CURLINFO_HEADER_OUT && QByteArrayView(data, qsizetype(size)).startsWith("QUIT"))
+        static_cast<Conversation*>(conversation)->quitSent = true;
+    return 0;
+}
+
+int stopAfterQuit(void* conversation, curl_off_t, curl_off_t, curl_off_t, curl_off_t)
+{
+    return static_cast<Conversation*>(conversation)->quitSent ? 1 : 0;
+}
+
 struct HandleDeleter {
     void operator()(CURL* handle) const { curl_easy_cleanup(handle); }
 };
@@ -128,6 +147,13 @@ SmtpResult submitMail(const SmtpSubmission& submission)
     curl_easy_setopt(curl, CURLOPT_LOW_SPEED_TIME, long(submission.stallTimeout.count()));
     // Closed at the end of the transfer (after QUIT when all went well), not kept for a next mail.
     curl_easy_setopt(curl, CURLOPT_FORBID_REUSE, 1L);
+    Conversation conversation;
+    curl_easy_setopt(curl, CURLOPT_VERBOSE, 1L);
+    curl_easy_setopt(curl, CURLOPT_DEBUGFUNCTION, traceCommands);
+    curl_easy_setopt(curl, CURLOPT_DEBUGDATA, &conversation);
+    curl_easy_setopt(curl, CURLOPT_NOPROGRESS, 0L);
+    curl_easy_setopt(curl, CURLOPT_XFERINFOFUNCTION, stopAfterQuit);
+    curl_easy_setopt(curl, CURLOPT_XFERINFODATA, &conversation);
 
     const CURLcode code = curl_easy_perform(curl);
     long replyCode = 0;

@@ -90,10 +90,7 @@ private:
         form->SV->hide();
         form->Panel18->hide();
     }
-    bool orderRecorded() const
-    {
-        return !QDir(folder->filePath(u"send"_s)).entryList({u"Заказ*.txt"_s}).isEmpty();
-    }
+    bool orderRecorded() const { return !QDir(folder->filePath(u"send"_s)).entryList({u"Заказ*.txt"_s}).isEmpty(); }
 
 private slots:
     void init()
