@@ -9,9 +9,19 @@
 
 namespace {
 
-size_t appendToBody(char* data, size_t size, size_t count, void* body)
+struct Body {
+    QByteArray bytes;
+    qint64 limit = 0;
+};
+
+// Taking less than was given stops the transfer with an error.
+size_t appendToBody(char* data, size_t size, size_t count, void* userData)
 {
-    static_cast<QByteArray*>(body)->append(data, qsizetype(size * count));
+    auto* body = static_cast<Body*>(userData);
+    const qsizetype length = qsizetype(size * count);
+    if (body->bytes.size() + length > body->limit)
+        return 0;
+    body->bytes.append(data, length);
     return size * count;
 }
 
@@ -30,7 +40,7 @@ void initialiseTransport()
 
 } // namespace
 
-QByteArray httpGet(const QString& address, const HttpTimeouts& timeouts)
+QByteArray httpGet(const QString& address, const HttpLimits& limits)
 {
     initialiseTransport();
     const std::unique_ptr<CURL, decltype(&curl_easy_cleanup)> handle(curl_easy_init(), &curl_easy_cleanup);
@@ -41,17 +51,18 @@ QByteArray httpGet(const QString& address, const HttpTimeouts& timeouts)
     // Characters that may not stand in an address as such (blanks, letters beyond ASCII) are sent
     // percent-encoded, as a browser sends them.
     const QByteArray url = QUrl(address, QUrl::TolerantMode).toEncoded();
-    QByteArray body;
+    Body body{{}, limits.maximumBody};
     char message[CURL_ERROR_SIZE] = {};
     curl_easy_setopt(curl, CURLOPT_URL, url.constData());
     curl_easy_setopt(curl, CURLOPT_WRITEFUNCTION, appendToBody);
     curl_easy_setopt(curl, CURLOPT_WRITEDATA, &body);
     curl_easy_setopt(curl, CURLOPT_ERRORBUFFER, message);
     curl_easy_setopt(curl, CURLOPT_NOSIGNAL, 1L);
-    curl_easy_setopt(curl, CURLOPT_CONNECTTIMEOUT_MS, long(timeouts.connect.count()));
-    // Less than one byte a second for the whole stall time: the host has stopped answering.
-    curl_easy_setopt(curl, CURLOPT_LOW_SPEED_LIMIT, 1L);
-    curl_easy_setopt(curl, CURLOPT_LOW_SPEED_TIME, long(timeouts.stall.count()));
+    curl_easy_setopt(curl, CURLOPT_CONNECTTIMEOUT_MS, long(limits.connect.count()));
+    curl_easy_setopt(curl, CURLOPT_LOW_SPEED_LIMIT, limits.minimumRate);
+    curl_easy_setopt(curl, CURLOPT_LOW_SPEED_TIME, long(limits.stall.count()));
+    // An announced length beyond the limit fails at once; an unannounced one when the body gets there.
+    curl_easy_setopt(curl, CURLOPT_MAXFILESIZE_LARGE, curl_off_t(limits.maximumBody));
 
     const CURLcode result = curl_easy_perform(curl);
     if (result != CURLE_OK)
@@ -60,5 +71,5 @@ QByteArray httpGet(const QString& address, const HttpTimeouts& timeouts)
     curl_easy_getinfo(curl, CURLINFO_RESPONSE_CODE, &status);
     if (status < 200 || status > 299)
         fail(address, "HTTP status " + std::to_string(status));
-    return body;
+    return body.bytes;
 }

@@ -10,10 +10,10 @@ QString downloadAddress(const QString& host, const QString& path)
     return u"http://" + host + path;
 }
 
-bool downloadFile(const QString& address, const QString& path, EmptyBody emptyBody, const HttpTimeouts& timeouts)
+bool downloadFile(const QString& address, const QString& path, EmptyBody emptyBody, const HttpLimits& limits)
 {
     try {
-        const QByteArray body = httpGet(address, timeouts);
+        const QByteArray body = httpGet(address, limits);
         if (body.isEmpty() && emptyBody == EmptyBody::KeepFile)
             return false;
         writeWholeFile(path, body);
@@ -24,10 +24,10 @@ bool downloadFile(const QString& address, const QString& path, EmptyBody emptyBo
     }
 }
 
-TextDownload downloadText(const QString& address, const HttpTimeouts& timeouts)
+TextDownload downloadText(const QString& address, const HttpLimits& limits)
 {
     try {
-        return {true, splitTextLines(decodeText(httpGet(address, timeouts)).text)};
+        return {true, splitTextLines(decodeText(httpGet(address, limits)).text)};
     } catch (const HttpError&) {
         return {};
     }

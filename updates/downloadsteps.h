@@ -17,7 +17,7 @@ enum class EmptyBody { Write, KeepFile };
 // through a temporary file renamed over the old one, so a failed write leaves the old file whole.
 // True when the file was written.
 bool downloadFile(const QString& address, const QString& path, EmptyBody emptyBody = EmptyBody::Write,
-                  const HttpTimeouts& timeouts = {});
+                  const HttpLimits& limits = {});
 
 // A text download: whether its GET succeeded (the caller's success-only steps hang on that) and
 // the body's lines, read with byte-order-mark detection, else as Windows-1251, and split at CR LF,
@@ -26,4 +26,4 @@ struct TextDownload {
     bool succeeded = false;
     QStringList lines;
 };
-TextDownload downloadText(const QString& address, const HttpTimeouts& timeouts = {});
+TextDownload downloadText(const QString& address, const HttpLimits& limits = {});

@@ -4,6 +4,7 @@
 #include "updates/downloadsteps.h"
 
 #include <QDir>
+#include <QElapsedTimer>
 #include <QFile>
 #include <QTemporaryDir>
 #include <QTest>
@@ -17,6 +18,8 @@ namespace {
 const QByteArray earlierFile = "earlier|1,00|A\r\n";
 
 } // namespace
+
+Q_DECLARE_METATYPE(HttpTestServer::Reply)
 
 class TestDownloadSteps : public QObject {
     Q_OBJECT
@@ -146,15 +149,35 @@ private slots:
         QVERIFY(text.lines.isEmpty());
     }
 
-    void hostThatStopsAnsweringFailsTheDownload()
+    // A host that hangs, trickles or sends without end fails the download as a broken one does, and
+    // soon: here within the shortened limits, where trickling out the whole body would take 20 s.
+    void misbehavingHostFailsTheDownload_data()
     {
-        server->serve(u"/price/newprice.txt"_s, HttpTestServer::Reply{200, "never sent", false, true});
+        QTest::addColumn<HttpTestServer::Reply>("reply");
+        const QByteArray body(40, 'x');
+        QTest::newRow("never answers") << HttpTestServer::Reply{200, body, false, true};
+        QTest::newRow("two bytes a second") << HttpTestServer::Reply{200, body, false, false, true};
+        QTest::newRow("body without end") << HttpTestServer::Reply{200, body, false, false, false, true};
+    }
+    void misbehavingHostFailsTheDownload()
+    {
+        QFETCH(HttpTestServer::Reply, reply);
+        server->serve(u"/price/newprice.txt"_s, reply);
         writeBytes(target(), earlierFile);
-        const HttpTimeouts impatient{std::chrono::milliseconds(1000), std::chrono::seconds(1)};
+        HttpLimits impatient;
+        impatient.connect = std::chrono::milliseconds(1000);
+        impatient.stall = std::chrono::seconds(2);
+        impatient.maximumBody = 1 << 20;
+        QElapsedTimer clock;
+        clock.start();
 
         QVERIFY(!downloadFile(server->address(u"/price/newprice.txt"_s), target(), EmptyBody::Write, impatient));
-        QCOMPARE(readBytes(target()), earlierFile);
         QVERIFY(!downloadText(server->address(u"/price/newprice.txt"_s), impatient).succeeded);
+
+        QVERIFY2(clock.elapsed() < 15'000, qPrintable(u"took %1 ms"_s.arg(clock.elapsed())));
+        QCOMPARE(readBytes(target()), earlierFile);
+        QCOMPARE(folderEntries(), QStringList{u"pricenew.txt"_s});
+        QCOMPARE(server->requests(), QStringList(2, u"/price/newprice.txt"_s));
     }
 };
 
