@@ -33,9 +33,22 @@ void initialiseTransport()
         throw HttpError(std::string("HTTP transport unavailable: ") + curl_easy_strerror(initialised));
 }
 
+std::string failure(const QString& address, const std::string& reason)
+{
+    return "GET " + address.toStdString() + ": " + reason;
+}
+
 [[noreturn]] void fail(const QString& address, const std::string& reason)
 {
-    throw HttpError("GET " + address.toStdString() + ": " + reason);
+    throw HttpError(failure(address, reason));
+}
+
+// Timed out with no connection made: the time-out was the connect time-out.
+bool connectTimedOut(CURL* curl, CURLcode result)
+{
+    curl_off_t connected = 0;
+    curl_easy_getinfo(curl, CURLINFO_CONNECT_TIME_T, &connected);
+    return result == CURLE_OPERATION_TIMEDOUT && connected == 0;
 }
 
 } // namespace
@@ -65,8 +78,12 @@ QByteArray httpGet(const QString& address, const HttpLimits& limits)
     curl_easy_setopt(curl, CURLOPT_MAXFILESIZE_LARGE, curl_off_t(limits.maximumBody));
 
     const CURLcode result = curl_easy_perform(curl);
-    if (result != CURLE_OK)
-        fail(address, message[0] ? std::string(message) : std::string(curl_easy_strerror(result)));
+    if (result != CURLE_OK) {
+        const std::string reason = message[0] ? std::string(message) : std::string(curl_easy_strerror(result));
+        if (connectTimedOut(curl, result))
+            throw HttpConnectTimeout(failure(address, reason));
+        fail(address, reason);
+    }
     long status = 0;
     curl_easy_getinfo(curl, CURLINFO_RESPONSE_CODE, &status);
     if (status < 200 || status > 299)

@@ -25,6 +25,12 @@ public:
     using std::runtime_error::runtime_error;
 };
 
+// A GET whose connection was not made within its time-out: the host may not be reachable at all.
+class HttpConnectTimeout : public HttpError {
+public:
+    using HttpError::HttpError;
+};
+
 // A blocking HTTP GET on a connection of its own, with the transport's defaults; returns the whole
-// body. Throws HttpError.
+// body. Throws HttpError (HttpConnectTimeout when the connection timed out).
 QByteArray httpGet(const QString& address, const HttpLimits& limits = {});
