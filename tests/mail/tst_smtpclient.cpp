@@ -274,19 +274,29 @@ private slots:
         QTRY_COMPARE(server.connectionsClosed(), 1);
     }
 
-    // With no address there is no mail to send: the attempt fails without a connection.
-    void failsWithoutRecipients_data()
+    // With no address there is no mail to send, and an address with a control character would slip
+    // commands of its own to the server: the attempt fails without a connection.
+    void failsWithoutUsableAddresses_data()
     {
         QTest::addColumn<QString>("recipients");
-        QTest::newRow("empty") << QString();
-        QTest::newRow("commas only") << u" , "_s;
+        QTest::addColumn<QString>("from");
+        QTest::newRow("empty") << QString() << mailbox;
+        QTest::newRow("commas only") << u" , "_s << mailbox;
+        QTest::newRow("line break in a recipient") << u"manager@example.com\r\nRCPT TO:other@example.com"_s << mailbox;
+        QTest::newRow("line feed in the second recipient") << u"a@example.com, b@example.com\nDATA"_s << mailbox;
+        QTest::newRow("tab in a recipient") << u"manager@exam\tple.com"_s << mailbox;
+        QTest::newRow("delete in a recipient") << u"manager@example.com\x7f"_s << mailbox;
+        QTest::newRow("line break in the sender")
+            << u"manager@example.com"_s << mailbox + u"\r\nRCPT TO:<other@example.com>"_s;
     }
-    void failsWithoutRecipients()
+    void failsWithoutUsableAddresses()
     {
         QFETCH(QString, recipients);
+        QFETCH(QString, from);
         const SmtpTestServer server(serverOptions());
         SmtpSubmission submission = submissionTo(server, plainMessage);
         submission.recipients = recipients;
+        submission.from = from;
 
         const SmtpResult result = submitMail(submission);
 
