@@ -3,6 +3,7 @@
 #include "mail/mailsettings.h"
 #include "orderconfig.h"
 #include "orders/basketrow.h"
+#include "platform/httpget.h"
 #include "platform/systeminfo.h"
 #include "platform/textlines.h"
 
@@ -13,6 +14,8 @@
 #include <functional>
 
 enum class SmtpOutcome;
+class DownloadSession;
+struct TextDownload;
 class QKeyEvent;
 class QTimer;
 class TCatcher;
@@ -165,6 +168,8 @@ public:
     // The supplier's hosts (name[:port]); tests point them at a server of their own.
     QString downloadHost = QString::fromUtf16(OrderConfig::downloadHost);
     QString mainHost = QString::fromUtf16(OrderConfig::mainHost);
+    // What each download from the download host may take; tests shorten the time-outs.
+    HttpLimits downloadLimits;
     // The Windows version the photo panel asks for; tests give their own answer.
     std::function<QString()> winversionQuery = winversion;
 
@@ -223,6 +228,9 @@ private:
     void showCatalogueRows();
     void applyCaptions();
     QString filePath(const QString& relativeName) const;
+    // A text from the download host, in the session of the running update command, if any.
+    TextDownload downloadHostText(const QString& path);
+    DownloadSession* m_updateRun = nullptr;
 
     QString m_programFolder;
     QStringList m_orderText; // the order text shown in Memo1, as composed

@@ -15,6 +15,9 @@ constexpr qsizetype maxBodyLineLength = 76;
 // Bytes of text per encoded word: "Subject: " and the word's frame around 48 base64 characters stay
 // within a line.
 constexpr qsizetype encodedWordBytes = 36;
+// The longest word a folded line holds after the longest header name, "Subject: ". Folding breaks
+// only at blanks, so a text with a longer word goes as encoded words, which are cut to size.
+constexpr qsizetype longestPlainWord = maxLineLength - 9;
 const QByteArray charset = QByteArrayLiteral("Windows-1251");
 
 // A header holds one line: line breaks and other control characters a text may carry become blanks.
@@ -35,20 +38,39 @@ bool isAscii(const QString& text)
     return true;
 }
 
-// A reader decodes "=?...?=" in a header, so an ASCII text that holds one is encoded as well.
-bool needsEncoding(const QString& text)
+bool hasOverlongWord(const QString& text)
 {
-    return !isAscii(text) || text.contains(QStringLiteral("=?"));
+    qsizetype wordLength = 0;
+    for (const QChar c : text) {
+        wordLength = c == u' ' ? 0 : wordLength + 1;
+        if (wordLength > longestPlainWord)
+            return true;
+    }
+    return false;
 }
 
-// RFC 2047 words, B encoding; the character set has one byte per character, so any cut between
-// bytes is a cut between characters.
+// Other than ASCII, or a word too long to fold, needs encoded words; so does "=?...?=", which a
+// reader would decode.
+bool needsEncoding(const QString& text)
+{
+    return !isAscii(text) || hasOverlongWord(text) || text.contains(QStringLiteral("=?"));
+}
+
+// RFC 2047 words, B encoding. Where the text has a blank, a word ends after it: readers that show
+// the blank between two encoded words (the rule says to drop it) then never split a word of the
+// text, and the others lose no blank. Only a word longer than an encoded word is cut inside. The
+// character set has one byte per character, so any cut between bytes is a cut between characters.
 QByteArray encodedWords(const QString& text)
 {
     const QByteArray bytes = encodeText(text, TextEncoding::Ansi);
     QByteArrayList words;
-    for (qsizetype i = 0; i < bytes.size(); i += encodedWordBytes)
-        words.append("=?" + charset + "?B?" + bytes.mid(i, encodedWordBytes).toBase64() + "?=");
+    for (qsizetype start = 0, end = 0; start < bytes.size(); start = end) {
+        end = qMin(start + encodedWordBytes, bytes.size());
+        const qsizetype blank = end < bytes.size() ? bytes.lastIndexOf(' ', end - 1) : -1;
+        if (blank >= start)
+            end = blank + 1;
+        words.append("=?" + charset + "?B?" + bytes.mid(start, end - start).toBase64() + "?=");
+    }
     return words.join(' ');
 }
 
@@ -82,7 +104,7 @@ QByteArray quoted(const QString& text)
 
 QByteArray displayName(const QString& name)
 {
-    if (!isAscii(name))
+    if (!isAscii(name) || hasOverlongWord(name))
         return encodedWords(name);
     // Quoted, "=?...?=" is not decoded, and specials and blanks keep their meaning.
     return isPlainPhrase(name) && !name.contains(QStringLiteral("=?")) ? name.toLatin1() : quoted(name);
@@ -95,12 +117,15 @@ QByteArray mailbox(const QString& name, const QString& address)
     return displayName(name) + " <" + address.toUtf8() + '>';
 }
 
-// The recipients as written; an entry with other than ASCII is written anew with its name encoded.
+// The recipients as written; an entry with other than ASCII, or a name with a word too long to fold,
+// is written anew with its name encoded.
 QByteArray recipientList(const QString& recipients)
 {
     QByteArrayList entries;
-    for (const MailboxEntry& entry : parseAddressList(oneLine(recipients)))
-        entries.append(isAscii(entry.text) ? entry.text.toLatin1() : mailbox(entry.name, entry.address));
+    for (const MailboxEntry& entry : parseAddressList(oneLine(recipients))) {
+        const bool asWritten = isAscii(entry.text) && !hasOverlongWord(entry.name);
+        entries.append(asWritten ? entry.text.toLatin1() : mailbox(entry.name, entry.address));
+    }
     return entries.join(", ");
 }
 

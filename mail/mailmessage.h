@@ -28,7 +28,7 @@ MailMessage messageMail(const QString& mailbox, const QString& recipients, const
 // The message as it goes over the wire: Date, From, To, Subject, Message-ID and the MIME headers of a
 // plain text in Windows-1251, a blank line, and the body's lines (each ended by CR LF) in Windows-1251,
 // base64-encoded so any line, even a lone ".", arrives unchanged. Characters Windows-1251 lacks
-// become "?". Header texts with other than ASCII go as encoded words; no header line is longer than
-// 78 characters unless a single address is. Every line ends with CR LF. The date comes from the
-// program's clock.
+// become "?". Header texts with other than ASCII, or with a word too long to fold, go as encoded
+// words, cut after blanks where the text has them; no header line is longer than 78 characters
+// unless a single address is. Every line ends with CR LF. The date comes from the program's clock.
 QByteArray composeMailMessage(const MailMessage& message);

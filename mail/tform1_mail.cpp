@@ -78,9 +78,9 @@ SmtpOutcome TForm1::yandexmail()
 void TForm1::Button1Click()
 {
     SmtpOutcome outcome = corpmail();
-    // Only a mail the server certainly did not take goes again from the second mailbox; one that
-    // may have arrived is not sent a second time behind the user's back.
-    if (outcome == SmtpOutcome::FailedBeforeAcceptance)
+    // Without a 250 to the order the second mailbox sends it, even where the first server may have
+    // kept it: an order that arrives twice is better than one the user is told was not sent.
+    if (outcome != SmtpOutcome::Sent)
         outcome = yandexmail();
     if (outcome != SmtpOutcome::Sent)
         showNotice(this, lang(108));

@@ -9,9 +9,19 @@
 
 namespace {
 
-size_t appendToBody(char* data, size_t size, size_t count, void* body)
+struct Body {
+    QByteArray bytes;
+    qint64 limit = 0;
+};
+
+// Taking less than was given stops the transfer with an error.
+size_t appendToBody(char* data, size_t size, size_t count, void* userData)
 {
-    static_cast<QByteArray*>(body)->append(data, qsizetype(size * count));
+    auto* body = static_cast<Body*>(userData);
+    const qsizetype length = qsizetype(size * count);
+    if (body->bytes.size() + length > body->limit)
+        return 0;
+    body->bytes.append(data, length);
     return size * count;
 }
 
@@ -23,14 +33,27 @@ void initialiseTransport()
         throw HttpError(std::string("HTTP transport unavailable: ") + curl_easy_strerror(initialised));
 }
 
+std::string failure(const QString& address, const std::string& reason)
+{
+    return "GET " + address.toStdString() + ": " + reason;
+}
+
 [[noreturn]] void fail(const QString& address, const std::string& reason)
 {
-    throw HttpError("GET " + address.toStdString() + ": " + reason);
+    throw HttpError(failure(address, reason));
+}
+
+// Timed out with no connection made: the time-out was the connect time-out.
+bool connectTimedOut(CURL* curl, CURLcode result)
+{
+    curl_off_t connected = 0;
+    curl_easy_getinfo(curl, CURLINFO_CONNECT_TIME_T, &connected);
+    return result == CURLE_OPERATION_TIMEDOUT && connected == 0;
 }
 
 } // namespace
 
-QByteArray httpGet(const QString& address, const HttpTimeouts& timeouts)
+QByteArray httpGet(const QString& address, const HttpLimits& limits)
 {
     initialiseTransport();
     const std::unique_ptr<CURL, decltype(&curl_easy_cleanup)> handle(curl_easy_init(), &curl_easy_cleanup);
@@ -41,24 +64,29 @@ QByteArray httpGet(const QString& address, const HttpTimeouts& timeouts)
     // Characters that may not stand in an address as such (blanks, letters beyond ASCII) are sent
     // percent-encoded, as a browser sends them.
     const QByteArray url = QUrl(address, QUrl::TolerantMode).toEncoded();
-    QByteArray body;
+    Body body{{}, limits.maximumBody};
     char message[CURL_ERROR_SIZE] = {};
     curl_easy_setopt(curl, CURLOPT_URL, url.constData());
     curl_easy_setopt(curl, CURLOPT_WRITEFUNCTION, appendToBody);
     curl_easy_setopt(curl, CURLOPT_WRITEDATA, &body);
     curl_easy_setopt(curl, CURLOPT_ERRORBUFFER, message);
     curl_easy_setopt(curl, CURLOPT_NOSIGNAL, 1L);
-    curl_easy_setopt(curl, CURLOPT_CONNECTTIMEOUT_MS, long(timeouts.connect.count()));
-    // Less than one byte a second for the whole stall time: the host has stopped answering.
-    curl_easy_setopt(curl, CURLOPT_LOW_SPEED_LIMIT, 1L);
-    curl_easy_setopt(curl, CURLOPT_LOW_SPEED_TIME, long(timeouts.stall.count()));
+    curl_easy_setopt(curl, CURLOPT_CONNECTTIMEOUT_MS, long(limits.connect.count()));
+    curl_easy_setopt(curl, CURLOPT_LOW_SPEED_LIMIT, limits.minimumRate);
+    curl_easy_setopt(curl, CURLOPT_LOW_SPEED_TIME, long(limits.stall.count()));
+    // An announced length beyond the limit fails at once; an unannounced one when the body gets there.
+    curl_easy_setopt(curl, CURLOPT_MAXFILESIZE_LARGE, curl_off_t(limits.maximumBody));
 
     const CURLcode result = curl_easy_perform(curl);
-    if (result != CURLE_OK)
-        fail(address, message[0] ? std::string(message) : std::string(curl_easy_strerror(result)));
+    if (result != CURLE_OK) {
+        const std::string reason = message[0] ? std::string(message) : std::string(curl_easy_strerror(result));
+        if (connectTimedOut(curl, result))
+            throw HttpConnectTimeout(failure(address, reason));
+        fail(address, reason);
+    }
     long status = 0;
     curl_easy_getinfo(curl, CURLINFO_RESPONSE_CODE, &status);
     if (status < 200 || status > 299)
         fail(address, "HTTP status " + std::to_string(status));
-    return body;
+    return body.bytes;
 }

@@ -5,21 +5,32 @@
 #include <chrono>
 #include <stdexcept>
 
-// How long a GET may wait: for the connection, and for the next byte once connected. A host that
-// hangs then fails the GET instead of freezing the window for ever; a slow but moving transfer of
-// a large file goes on.
-struct HttpTimeouts {
+// What a GET may take. It fails when the connection is not made within `connect`; when, once
+// connected, the transfer stays below `minimumRate` bytes a second for `stall` (a host that hangs, or
+// only trickles, would freeze the window for as long as it pleased); and when the body grows past
+// `maximumBody` bytes (a body without end would grow the process until the system ends it). A slow
+// but moving transfer of a large file goes on.
+struct HttpLimits {
     std::chrono::milliseconds connect{15000};
     std::chrono::seconds stall{30};
+    long minimumRate = 1024;
+    // Over ten times a price list of a million lines.
+    qint64 maximumBody = qint64(1) << 30;
 };
 
 // A GET that brought no whole body: no connection, a refused or broken one, a status outside 2xx
-// (redirects are not followed), a body shorter than announced, or a time-out.
+// (redirects are not followed), a body shorter than announced or beyond its limit, or a time-out.
 class HttpError : public std::runtime_error {
 public:
     using std::runtime_error::runtime_error;
 };
 
+// A GET whose connection was not made within its time-out: the host may not be reachable at all.
+class HttpConnectTimeout : public HttpError {
+public:
+    using HttpError::HttpError;
+};
+
 // A blocking HTTP GET on a connection of its own, with the transport's defaults; returns the whole
-// body. Throws HttpError.
-QByteArray httpGet(const QString& address, const HttpTimeouts& timeouts = {});
+// body. Throws HttpError (HttpConnectTimeout when the connection timed out).
+QByteArray httpGet(const QString& address, const HttpLimits& limits = {});

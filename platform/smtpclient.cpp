@@ -4,12 +4,13 @@
 
 #include <curl/curl.h>
 
+#include <algorithm>
 #include <cstring>
 #include <memory>
 
 namespace {
 
-// The message as the transport pulls it; the offset tells how much of it was handed over.
+// The message as the transport pulls it.
 struct Upload {
     QByteArrayView bytes;
     qsizetype offset = 0;
@@ -29,6 +30,25 @@ size_t readMessage(char* buffer, size_t size, size_t count, void* userData)
 size_t discard(char*, size_t size, size_t count, void*)
 {
     return size * count;
+}
+
+// QUIT ends the conversation and its reply changes nothing, yet the transport waits for that reply as
+// long as for any other. It shows each command it sends to the trace, and asks the progress function
+// at least once a second whether to go on while it waits: once QUIT has gone out, the answer is no.
+struct Conversation {
+    bool quitSent = false;
+};
+
+int traceCommands(CURL*, curl_infotype type, char* data, size_t size, void* conversation)
+{
+    if (type == CURLINFO_HEADER_OUT && QByteArrayView(data, qsizetype(size)).startsWith("QUIT"))
+        static_cast<Conversation*>(conversation)->quitSent = true;
+    return 0;
+}
+
+int stopAfterQuit(void* conversation, curl_off_t, curl_off_t, curl_off_t, curl_off_t)
+{
+    return static_cast<Conversation*>(conversation)->quitSent ? 1 : 0;
 }
 
 struct HandleDeleter {
@@ -56,6 +76,13 @@ QByteArray angled(const QString& address)
     return '<' + address.toUtf8() + '>';
 }
 
+// A line break in an address would end its SMTP command early and start another.
+bool hasControlCharacter(const QString& address)
+{
+    return std::any_of(address.cbegin(), address.cend(),
+                       [](QChar c) { return c.unicode() < 0x20 || c.unicode() == 0x7F; });
+}
+
 SmtpResult failedBeforeConnecting(const QString& error)
 {
     SmtpResult result;
@@ -73,6 +100,8 @@ SmtpResult submitMail(const SmtpSubmission& submission)
     // a success; a server would refuse the mail anyway.
     if (addresses.isEmpty())
         return failedBeforeConnecting(QStringLiteral("No recipient address"));
+    if (hasControlCharacter(submission.from) || std::any_of(addresses.cbegin(), addresses.cend(), hasControlCharacter))
+        return failedBeforeConnecting(QStringLiteral("A control character in an address"));
     if (!initialiseTransport())
         return failedBeforeConnecting(QStringLiteral("The mail transport could not be initialised"));
 
@@ -128,6 +157,13 @@ SmtpResult submitMail(const SmtpSubmission& submission)
     curl_easy_setopt(curl, CURLOPT_LOW_SPEED_TIME, long(submission.stallTimeout.count()));
     // Closed at the end of the transfer (after QUIT when all went well), not kept for a next mail.
     curl_easy_setopt(curl, CURLOPT_FORBID_REUSE, 1L);
+    Conversation conversation;
+    curl_easy_setopt(curl, CURLOPT_VERBOSE, 1L);
+    curl_easy_setopt(curl, CURLOPT_DEBUGFUNCTION, traceCommands);
+    curl_easy_setopt(curl, CURLOPT_DEBUGDATA, &conversation);
+    curl_easy_setopt(curl, CURLOPT_NOPROGRESS, 0L);
+    curl_easy_setopt(curl, CURLOPT_XFERINFOFUNCTION, stopAfterQuit);
+    curl_easy_setopt(curl, CURLOPT_XFERINFODATA, &conversation);
 
     const CURLcode code = curl_easy_perform(curl);
     long replyCode = 0;
@@ -141,10 +177,5 @@ SmtpResult submitMail(const SmtpSubmission& submission)
         return result;
     }
     result.error = QString::fromUtf8(errorText[0] != '\0' ? errorText : curl_easy_strerror(code));
-    // Still at the answer to DATA with the whole message handed over: the failure came while the end
-    // of the message was on its way or its answer awaited, so the server may have taken the mail.
-    // A refusal of the message is a reply code of its own and stays a plain failure.
-    const bool awaitingAnswerToMessage = upload.offset == upload.bytes.size() && replyCode == 354;
-    result.outcome = awaitingAnswerToMessage ? SmtpOutcome::AcceptanceUnknown : SmtpOutcome::FailedBeforeAcceptance;
     return result;
 }

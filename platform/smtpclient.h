@@ -21,14 +21,12 @@ struct SmtpSubmission {
 };
 
 enum class SmtpOutcome {
-    Sent,                   // the server took the message: it answered 250 to its end
-    FailedBeforeAcceptance, // the server did not take it: sending it again cannot make a second copy
-    AcceptanceUnknown,      // the whole message went out but no answer to its end came back: the server
-                            // may have taken it
+    Sent,   // the server took the message: it answered 250 to its end
+    Failed, // no 250 to the message came back, wherever the attempt ended
 };
 
 struct SmtpResult {
-    SmtpOutcome outcome = SmtpOutcome::FailedBeforeAcceptance;
+    SmtpOutcome outcome = SmtpOutcome::Failed;
     int curlCode = 0;  // the transport's error code, 0 when sent
     int replyCode = 0; // the server's last reply code, 0 when it never answered
     QString error;     // what went wrong, in the transport's words; for a log, not for the user
@@ -38,6 +36,7 @@ struct SmtpResult {
 // The conversation: EHLO (HELO once encrypted, when EHLO is refused), STARTTLS (TLS 1.2 or newer, the
 // server's certificate verified; a server that offers no STARTTLS fails the attempt before anything
 // of the login is sent), AUTH LOGIN when the server lists it, MAIL FROM, one RCPT TO per address
-// (a refused one fails the attempt), DATA, the message, QUIT. An address list without any address
-// fails the attempt without connecting. Blocks until done or timed out.
+// (a refused one fails the attempt), DATA, the message, QUIT. An address list without any address,
+// or a sender or recipient address with a control character, fails the attempt without connecting. Blocks until done or
+// timed out; the reply to QUIT is not awaited, so a server that stalls there holds the attempt no longer than a second.
 SmtpResult submitMail(const SmtpSubmission& submission);

@@ -3,6 +3,8 @@
 #include "platform/filestore.h"
 #include "platform/textencoding.h"
 
+#include <QUrl>
+
 #include <exception>
 
 QString downloadAddress(const QString& host, const QString& path)
@@ -10,10 +12,10 @@ QString downloadAddress(const QString& host, const QString& path)
     return u"http://" + host + path;
 }
 
-bool downloadFile(const QString& address, const QString& path, EmptyBody emptyBody, const HttpTimeouts& timeouts)
+bool DownloadSession::downloadFile(const QString& address, const QString& path, EmptyBody emptyBody)
 {
     try {
-        const QByteArray body = httpGet(address, timeouts);
+        const QByteArray body = get(address);
         if (body.isEmpty() && emptyBody == EmptyBody::KeepFile)
             return false;
         writeWholeFile(path, body);
@@ -24,11 +26,25 @@ bool downloadFile(const QString& address, const QString& path, EmptyBody emptyBo
     }
 }
 
-TextDownload downloadText(const QString& address, const HttpTimeouts& timeouts)
+TextDownload DownloadSession::downloadText(const QString& address)
 {
     try {
-        return {true, splitTextLines(decodeText(httpGet(address, timeouts)).text)};
+        return {true, splitTextLines(decodeText(get(address)).text)};
     } catch (const HttpError&) {
         return {};
+    }
+}
+
+QByteArray DownloadSession::get(const QString& address)
+{
+    const QUrl url(address);
+    const QString host = url.host() + u':' + QString::number(url.port(80));
+    if (m_unreachableHosts.contains(host))
+        throw HttpConnectTimeout("GET " + address.toStdString() + ": the host did not answer earlier");
+    try {
+        return httpGet(address, m_limits);
+    } catch (const HttpConnectTimeout&) {
+        m_unreachableHosts.insert(host);
+        throw;
     }
 }

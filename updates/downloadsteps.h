@@ -1,6 +1,7 @@
 #pragma once
 #include "platform/httpget.h"
 
+#include <QSet>
 #include <QString>
 #include <QStringList>
 
@@ -13,12 +14,6 @@ QString downloadAddress(const QString& host, const QString& path);
 // What a file download does with a body that arrived empty.
 enum class EmptyBody { Write, KeepFile };
 
-// GETs the address and, only when that succeeded, writes the body byte for byte over the file,
-// through a temporary file renamed over the old one, so a failed write leaves the old file whole.
-// True when the file was written.
-bool downloadFile(const QString& address, const QString& path, EmptyBody emptyBody = EmptyBody::Write,
-                  const HttpTimeouts& timeouts = {});
-
 // A text download: whether its GET succeeded (the caller's success-only steps hang on that) and
 // the body's lines, read with byte-order-mark detection, else as Windows-1251, and split at CR LF,
 // LF or CR. After a failure there are no lines.
@@ -26,4 +21,24 @@ struct TextDownload {
     bool succeeded = false;
     QStringList lines;
 };
-TextDownload downloadText(const QString& address, const HttpTimeouts& timeouts = {});
+
+// Downloads that belong together, such as the ones of a run of the update command, each a GET of
+// its own within the limits. Once a connection to a host has timed out, the later downloads from
+// that host fail at once, as they would after their own time-out: a host that cannot be reached
+// costs one time-out, not one per download.
+class DownloadSession {
+public:
+    explicit DownloadSession(const HttpLimits& limits = {}) : m_limits(limits) {}
+
+    // GETs the address and, only when that succeeded, writes the body byte for byte over the file,
+    // through a temporary file renamed over the old one, so a failed write leaves the old file whole.
+    // True when the file was written.
+    bool downloadFile(const QString& address, const QString& path, EmptyBody emptyBody = EmptyBody::Write);
+    TextDownload downloadText(const QString& address);
+
+private:
+    QByteArray get(const QString& address); // throws HttpError
+
+    HttpLimits m_limits;
+    QSet<QString> m_unreachableHosts;
+};

@@ -11,6 +11,7 @@
 #include <QLabel>
 #include <QPlainTextEdit>
 #include <QPushButton>
+#include <QScopeGuard>
 #include <QSignalBlocker>
 
 #include <exception>
@@ -34,10 +35,14 @@ void TForm1::connectUpdates()
 
 void TForm1::Button8Click()
 {
+    // The run's downloads share a session: a host that cannot be reached costs the run one time-out.
+    DownloadSession run(downloadLimits);
+    m_updateRun = &run;
+    const auto runEnded = qScopeGuard([this] { m_updateRun = nullptr; });
     try {
         // An empty answer is no price list: the file on disk stays as it was.
-        downloadFile(downloadAddress(downloadHost, u"/price/newprice.txt"_s), filePath(u"pricenew.txt"_s),
-                     EmptyBody::KeepFile);
+        run.downloadFile(downloadAddress(downloadHost, u"/price/newprice.txt"_s), filePath(u"pricenew.txt"_s),
+                         EmptyBody::KeepFile);
         loadprice();
         updateprog();
         updatenews();
@@ -55,7 +60,7 @@ void TForm1::Button15Click()
 
 void TForm1::updateprog()
 {
-    Memo5.lines() = downloadText(downloadAddress(downloadHost, u"/price/update.txt"_s)).lines;
+    Memo5.lines() = downloadHostText(u"/price/update.txt"_s).lines;
     // Compared as it stands: blanks, an empty line and a failed download all differ.
     Button14->setVisible(Memo5.lines().value(0) != thisVersion);
 }
@@ -63,7 +68,8 @@ void TForm1::updateprog()
 void TForm1::Button14Click()
 {
     Label57->setText(lang(installerStatusLine));
-    downloadFile(downloadAddress(downloadHost, u"/files/Setup.exe"_s), filePath(u"Setup.exe"_s));
+    DownloadSession(downloadLimits)
+        .downloadFile(downloadAddress(downloadHost, u"/files/Setup.exe"_s), filePath(u"Setup.exe"_s));
     // Asked even when the download failed: an installer left from an earlier run starts instead.
     shellOpen(filePath(u"Setup.exe"_s), m_programFolder, m_programFolder);
     // The installer replaces this program: it ends without writing its settings back.
@@ -72,7 +78,7 @@ void TForm1::Button14Click()
 
 void TForm1::updatenews()
 {
-    const QStringList news = downloadText(downloadAddress(downloadHost, u"/price/news.txt"_s)).lines;
+    const QStringList news = downloadHostText(u"/price/news.txt"_s).lines;
     Memo6->setPlainText(news.join(u'\n'));
     // An empty first line means no news, whatever follows it.
     const bool shown = !news.value(0).isEmpty();
@@ -82,13 +88,13 @@ void TForm1::updatenews()
 
 void TForm1::updatecat()
 {
-    ListBox6.lines() = downloadText(downloadAddress(downloadHost, u"/price/cat.txt"_s)).lines;
+    ListBox6.lines() = downloadHostText(u"/price/cat.txt"_s).lines;
     updatemenedger();
 }
 
 void TForm1::updatemenedger()
 {
-    const TextDownload managers = downloadText(downloadAddress(downloadHost, u"/price/updatemenedger.txt"_s));
+    const TextDownload managers = downloadHostText(u"/price/updatemenedger.txt"_s);
     // The box is filled from code: the options page's change handler is for the user's picks only.
     const QSignalBlocker quiet(ComboBox6);
     if (managers.succeeded) {
@@ -108,4 +114,10 @@ void TForm1::updatemenedger()
     }
     if (managers.succeeded)
         ComboBox6->setCurrentIndex(-1); // a new list comes with no manager picked
+}
+
+TextDownload TForm1::downloadHostText(const QString& path)
+{
+    DownloadSession alone(downloadLimits);
+    return (m_updateRun ? *m_updateRun : alone).downloadText(downloadAddress(downloadHost, path));
 }

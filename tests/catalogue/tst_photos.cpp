@@ -1,6 +1,8 @@
+#include "ansitext.h"
 #include "app/tform1.h"
 #include "catalogue/pricelistmodel.h"
 #include "httptestserver.h"
+#include "orders/tform2.h"
 #include "platform/shellopen.h"
 #include "platform/toggleswitch.h"
 #include "programfolder.h"
@@ -58,6 +60,17 @@ private:
         form->ListView1Click();
     }
     QSize shownSize() const { return form->ImageEnView1->image().size(); }
+    // The window shown on the page "main", and the cell of the filter row, whose photo is served;
+    // an empty cell when the window did not show.
+    QRect showFilterRow()
+    {
+        server->serve(u"/image/data/740-1012040.jpg"_s, photoJpeg());
+        form->show();
+        form->showPage(u"main"_s);
+        if (!QTest::qWaitForWindowExposed(form.get()))
+            return {};
+        return form->ListView1->visualRect(form->ListView1->model()->index(filterRow, 0));
+    }
 
 private slots:
     void init()
@@ -200,12 +213,9 @@ private slots:
 
     void mouseClicksInTheListRunTheHandler()
     {
-        server->serve(u"/image/data/740-1012040.jpg"_s, photoJpeg());
-        form->show();
-        form->showPage(u"main"_s);
-        QVERIFY(QTest::qWaitForWindowExposed(form.get()));
+        const QRect cell = showFilterRow();
+        QVERIFY(cell.isValid());
         QWidget* area = form->ListView1->viewport();
-        const QRect cell = form->ListView1->visualRect(form->ListView1->model()->index(filterRow, 0));
 
         QTest::mouseClick(area, Qt::LeftButton, {}, cell.center());
         QTRY_COMPARE(shownSize(), photoSize);
@@ -219,6 +229,49 @@ private slots:
         QTRY_COMPARE(shownSize(), placeholderSize);
         QCOMPARE(server->requests().size(), 1);
         QCOMPARE(form->Label62->text(), u"Фильтр масляный КАМАЗ"_s);
+    }
+
+    // A double click is one click: its photo is fetched once (and the add-to-basket dialog opens).
+    void doubleClickFetchesThePhotoOnce()
+    {
+        const QRect cell = showFilterRow();
+        QVERIFY(cell.isValid());
+        QWidget* area = form->ListView1->viewport();
+
+        // Through the window, as the system delivers it: press, release, press, double click, release.
+        QTest::mouseDClick(form->windowHandle(), Qt::LeftButton, {}, area->mapTo(form.get(), cell.center()));
+        QTRY_COMPARE(shownSize(), photoSize);
+        QCoreApplication::sendPostedEvents(); // a second fetch, had one been asked for
+
+        QCOMPARE(server->requests(), QStringList{u"/image/data/740-1012040.jpg"_s});
+        QTRY_VERIFY(form->Form2 && form->Form2->isVisible());
+    }
+
+    // Every article code names its own file: whatever it holds, it is the file name, percent-encoded.
+    void photoAddressEncodesTheCode_data()
+    {
+        QTest::addColumn<QString>("code");
+        QTest::addColumn<QString>("path");
+        QTest::newRow("unreserved characters as they are") << u"Az-09._~"_s << u"/image/data/Az-09._~.jpg"_s;
+        QTest::newRow("a fragment mark") << u"AB#1"_s << u"/image/data/AB%231.jpg"_s;
+        QTest::newRow("a query") << u"A?B=1"_s << u"/image/data/A%3FB%3D1.jpg"_s;
+        QTest::newRow("a percent sign") << u"50%25x"_s << u"/image/data/50%2525x.jpg"_s;
+        QTest::newRow("blank and slash") << u"A B/2"_s << u"/image/data/A%20B%2F2.jpg"_s;
+        QTest::newRow("Cyrillic, as UTF-8") << u"Ф-1"_s << u"/image/data/%D0%A4-1.jpg"_s;
+    }
+    void photoAddressEncodesTheCode()
+    {
+        QFETCH(QString, code);
+        QFETCH(QString, path);
+        folder->write(u"pricenew.txt"_s, ansi(u"Прайс|\r\nДеталь|1,00|"_s + code + u"\r\n"_s));
+        form->loadprice();
+        server->serve(path, photoJpeg());
+
+        clickRow(1);
+
+        QCOMPARE(server->requests(), QStringList{path});
+        QCOMPARE(shownSize(), photoSize);
+        QCOMPARE(form->Label37, server->address(path));
     }
 };
 

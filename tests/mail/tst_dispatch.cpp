@@ -43,7 +43,20 @@ bool hasRecipient(const SmtpTestServer& server, const QString& address)
     return false;
 }
 
+// The MAIL FROM commands, one per attempt.
+QByteArrayList senders(const SmtpTestServer& server)
+{
+    QByteArrayList lines;
+    for (const SmtpTestServer::Command& command : server.commands())
+        if (command.line.startsWith("MAIL FROM:"))
+            lines.append(command.line);
+    return lines;
+}
+
 } // namespace
+
+Q_DECLARE_METATYPE(SmtpTestServer::Step)
+Q_DECLARE_METATYPE(SmtpTestServer::Fault)
 
 class TestDispatch : public QObject {
     Q_OBJECT
@@ -77,10 +90,7 @@ private:
         form->SV->hide();
         form->Panel18->hide();
     }
-    bool orderRecorded() const
-    {
-        return !QDir(folder->filePath(u"send"_s)).entryList({u"Заказ*.txt"_s}).isEmpty();
-    }
+    bool orderRecorded() const { return !QDir(folder->filePath(u"send"_s)).entryList({u"Заказ*.txt"_s}).isEmpty(); }
 
 private slots:
     void init()
@@ -173,21 +183,38 @@ private slots:
         QCOMPARE(form->basketchanged, 0);
     }
 
-    // A mail that went out whole but got no answer may have arrived: no second copy, and the user is
-    // told it was not confirmed.
-    void doesNotResendAnUnconfirmedOrder()
+    // Without a 250 to the order the second mailbox sends it, even where the first server read it all.
+    void sendsFromTheSecondMailboxWithoutA250_data()
     {
-        SmtpTestServer::Options options = acceptingLoginOf(mailbox1);
-        options.silence = SmtpTestServer::Silence::EndOfMessage;
+        QTest::addColumn<SmtpTestServer::Step>("faultAt");
+        QTest::addColumn<SmtpTestServer::Fault>("fault");
+        QTest::addColumn<int>("messagesReceived");
+        QTest::newRow("closed after 354") << SmtpTestServer::Step::Message << SmtpTestServer::Fault::Drop << 1;
+        QTest::newRow("silent after the whole message")
+            << SmtpTestServer::Step::EndOfMessage << SmtpTestServer::Fault::Silence << 2;
+    }
+    void sendsFromTheSecondMailboxWithoutA250()
+    {
+        QFETCH(SmtpTestServer::Step, faultAt);
+        QFETCH(SmtpTestServer::Fault, fault);
+        QFETCH(int, messagesReceived);
+        SmtpTestServer::Options options;
+        options.offerAuthLogin = false;
+        options.faultAt = faultAt;
+        options.fault = fault;
+        options.faultyConnections = 1;
         SmtpTestServer server(options);
         pointAt(server.port());
         composeOrder();
         ScriptedPrompts prompts;
         form->Button1Click();
-        QCOMPARE(server.connectionsAccepted(), 1);
+        QCOMPARE(senders(server), (QByteArrayList{"MAIL FROM:<" + mailbox1.toLatin1() + '>',
+                                                  "MAIL FROM:<" + mailbox2.toLatin1() + '>'}));
+        QCOMPARE(server.messages().size(), messagesReceived);
         QCOMPARE(prompts.shown.size(), 1);
-        QCOMPARE(prompts.shown.at(0).text, form->lang(108));
-        QCOMPARE(form->basketchanged, 1);
+        QCOMPARE(prompts.shown.at(0).text, form->lang(107));
+        QVERIFY(orderRecorded());
+        QCOMPARE(form->basketchanged, 0);
     }
 
     void sendsAMessage_data()

@@ -1,3 +1,4 @@
+#include "ansitext.h"
 #include "mail/mailmessage.h"
 #include "platform/addresslist.h"
 #include "platform/clock.h"
@@ -203,8 +204,9 @@ private slots:
     {
         QTest::addColumn<MailMessage>("message");
         QTest::addColumn<QByteArray>("header");
-        QTest::addColumn<QByteArray>("expectedValue"); // decoded for encoded texts
+        QTest::addColumn<QByteArray>("expectedValue"); // decoded for encoded texts, without the address
         QTest::addColumn<bool>("encoded");
+        QTest::addColumn<QByteArray>("address"); // what follows the encoded text
         QString cyrillic;
         for (int i = 0; i < 12; ++i)
             cyrillic += u"Заказ №"_s + QString::number(i) + u" запчасти "_s;
@@ -212,19 +214,33 @@ private slots:
         for (int i = 0; i < 12; ++i)
             expectedAnsi += "\xC7\xE0\xEA\xE0\xE7 \xB9" + QByteArray::number(i) + " \xE7\xE0\xEF\xF7\xE0\xF1\xF2\xE8 ";
         QTest::newRow("cyrillic subject") << MailMessage{u"a@example.com"_s, {}, u"b@example.com"_s, cyrillic, {}}
-                                          << QByteArray("Subject") << expectedAnsi << true;
+                                          << QByteArray("Subject") << expectedAnsi << true << QByteArray();
         QString words;
         for (int i = 0; i < 20; ++i)
             words += u"word"_s + QString::number(i) + u' ';
         QTest::newRow("ascii subject") << MailMessage{u"a@example.com"_s, {}, u"b@example.com"_s, words, {}}
-                                       << QByteArray("Subject") << words.toLatin1() << false;
+                                       << QByteArray("Subject") << words.toLatin1() << false << QByteArray();
         QString list;
         for (int i = 0; i < 6; ++i)
             list +=
                 u"Manager "_s + QString::number(i) + u" <manager.number."_s + QString::number(i) + u"@example.com>, "_s;
         list.chop(2);
         QTest::newRow("recipients") << MailMessage{u"a@example.com"_s, {}, list, u"s"_s, {}} << QByteArray("To")
-                                    << list.toLatin1() << false;
+                                    << list.toLatin1() << false << QByteArray();
+        // A word too long for any line goes as encoded words, which fold.
+        const QString longWord(1200, u'A');
+        QTest::newRow("ascii subject with a long word")
+            << MailMessage{u"a@example.com"_s, {}, u"b@example.com"_s, u"Order "_s + longWord, {}}
+            << QByteArray("Subject") << "Order " + longWord.toLatin1() << true << QByteArray();
+        QTest::newRow("cyrillic subject with a long ascii word")
+            << MailMessage{u"a@example.com"_s, {}, u"b@example.com"_s, u"Заказ "_s + longWord, {}}
+            << QByteArray("Subject") << "\xC7\xE0\xEA\xE0\xE7 " + longWord.toLatin1() << true << QByteArray();
+        QTest::newRow("sender name with a long word")
+            << MailMessage{u"a@example.com"_s, u"Contact: "_s + longWord, u"b@example.com"_s, u"s"_s, {}}
+            << QByteArray("From") << "Contact: " + longWord.toLatin1() << true << QByteArray(" <a@example.com>");
+        QTest::newRow("recipient name with a long word")
+            << MailMessage{u"a@example.com"_s, {}, longWord + u" <b@example.com>"_s, u"s"_s, {}} << QByteArray("To")
+            << longWord.toLatin1() << true << QByteArray(" <b@example.com>");
     }
     void longHeadersFold()
     {
@@ -232,6 +248,7 @@ private slots:
         QFETCH(QByteArray, header);
         QFETCH(QByteArray, expectedValue);
         QFETCH(bool, encoded);
+        QFETCH(QByteArray, address);
         const QByteArray bytes = composeMailMessage(message);
         int lines = 0;
         bool inside = false;
@@ -244,7 +261,39 @@ private slots:
         }
         QVERIFY(lines > 1);
         const QByteArray value = unfoldedHeader(bytes, header);
-        QCOMPARE(encoded ? decodeWords(value) : value, expectedValue);
+        QVERIFY2(value.endsWith(address), value.constData());
+        const QByteArray text = value.chopped(address.size());
+        QCOMPARE(encoded ? decodeWords(text) : text, expectedValue);
+    }
+
+    // Encoded words end after a blank of the text, so a reader that shows a blank between two words
+    // never splits one; only a word longer than an encoded word holds is cut.
+    void encodedWordsEndAtBlanks_data()
+    {
+        QTest::addColumn<QString>("subject");
+        QTest::addColumn<int>("cutWords"); // words of the text cut between two encoded words
+        QTest::newRow("name and patronymic") << u"Заказ от ООО «Ромашка», Владимир Ильич Ленин, Москва"_s << 0;
+        QTest::newRow("blanks in a row") << u"Заказ   от  ООО Ромашка Владимир  Ильич  Ленин Москва Россия"_s << 0;
+        QTest::newRow("a word longer than an encoded word") << u"Заказ "_s + QString(50, u'Ж') + u" конец"_s << 1;
+    }
+    void encodedWordsEndAtBlanks()
+    {
+        QFETCH(QString, subject);
+        QFETCH(int, cutWords);
+        const QByteArray value =
+            unfoldedHeader(composeMailMessage({u"a@example.com"_s, {}, u"b@example.com"_s, subject, {}}), "Subject");
+        const QByteArrayList words = value.split(' ');
+        QVERIFY(words.size() > 1);
+        QByteArray decoded;
+        int cut = 0;
+        for (const QByteArray& word : words) {
+            const QByteArray text = decodeWords(word);
+            if (!decoded.isEmpty() && !decoded.endsWith(' ') && !text.startsWith(' '))
+                ++cut;
+            decoded += text;
+        }
+        QCOMPARE(decoded, ansi(subject));
+        QCOMPARE(cut, cutWords);
     }
 
     // A line break in a text never starts a header of its own.

@@ -3,13 +3,18 @@
 #include "platform/smtpclient.h"
 #include "smtptestserver.h"
 
+#include <QElapsedTimer>
 #include <QTest>
 #include <QTimeZone>
 
 using namespace Qt::StringLiterals;
 using namespace std::chrono_literals;
 
+using Step = SmtpTestServer::Step;
+using Fault = SmtpTestServer::Fault;
 Q_DECLARE_METATYPE(SmtpTestServer::Options)
+Q_DECLARE_METATYPE(SmtpTestServer::Step)
+Q_DECLARE_METATYPE(SmtpTestServer::Fault)
 
 namespace {
 
@@ -63,6 +68,23 @@ QByteArray firstCommandInClearAfterGreeting(const SmtpTestServer& server)
             return command.line;
     }
     return {};
+}
+
+// What a server that never misbehaves is told, in order.
+const QByteArrayList wholeConversation{"EHLO", "STARTTLS", "EHLO", "AUTH", "MAIL", "RCPT", "DATA", "QUIT"};
+
+struct Attempt {
+    SmtpResult result;
+    qint64 milliseconds = 0;
+};
+
+Attempt timedAttempt(const SmtpSubmission& submission)
+{
+    QElapsedTimer clock;
+    clock.start();
+    Attempt attempt{submitMail(submission)};
+    attempt.milliseconds = clock.elapsed();
+    return attempt;
 }
 
 } // namespace
@@ -156,7 +178,7 @@ private slots:
         QTRY_COMPARE(server.connectionsClosed(), 1);
     }
 
-    // Every way the server may not take the mail: nothing was accepted, nothing of the login went in
+    // Every way the server may not take the mail (no 250 to it): nothing of the login went in
     // clear, and the connection is closed.
     void failsBeforeAcceptance_data()
     {
@@ -206,11 +228,25 @@ private slots:
         // The stall time-out stays long where the connect time-out is the one that must end the wait,
         // and the other way round.
         options = serverOptions();
-        options.silence = SmtpTestServer::Silence::Greeting;
+        options.faultAt = SmtpTestServer::Step::Greeting;
         QTest::newRow("silent before the greeting") << options << manager << 1 << 30 << QByteArrayList() << 0;
         options = serverOptions();
-        options.silence = SmtpTestServer::Silence::MailFrom;
+        options.faultAt = SmtpTestServer::Step::MailFrom;
         QTest::newRow("silent after MAIL") << options << manager << 15 << 1 << untilAuth + QByteArrayList{"MAIL"} << 0;
+        // Without a 250 to the message the server has not taken it, whatever it read.
+        options = serverOptions();
+        options.faultAt = SmtpTestServer::Step::Message;
+        options.fault = SmtpTestServer::Fault::Drop;
+        QTest::newRow("closed after 354")
+            << options << manager << 10 << 10 << untilAuth + QByteArrayList{"MAIL", "RCPT", "DATA"} << 0;
+        options = serverOptions();
+        options.faultAt = SmtpTestServer::Step::EndOfMessage;
+        options.fault = SmtpTestServer::Fault::Drop;
+        QTest::newRow("closed after the whole message")
+            << options << manager << 10 << 10 << untilAuth + QByteArrayList{"MAIL", "RCPT", "DATA"} << 1;
+        options.fault = SmtpTestServer::Fault::Silence;
+        QTest::newRow("silent after the whole message")
+            << options << manager << 10 << 1 << untilAuth + QByteArrayList{"MAIL", "RCPT", "DATA"} << 1;
     }
     void failsBeforeAcceptance()
     {
@@ -228,7 +264,7 @@ private slots:
 
         const SmtpResult result = submitMail(submission);
 
-        QCOMPARE(result.outcome, SmtpOutcome::FailedBeforeAcceptance);
+        QCOMPARE(result.outcome, SmtpOutcome::Failed);
         QVERIFY(result.curlCode != 0);
         QVERIFY(!result.error.isEmpty());
         QCOMPARE(server.commandVerbs(), verbs);
@@ -238,40 +274,34 @@ private slots:
         QTRY_COMPARE(server.connectionsClosed(), 1);
     }
 
-    // With no address there is no mail to send: the attempt fails without a connection.
-    void failsWithoutRecipients_data()
+    // With no address there is no mail to send, and an address with a control character would slip
+    // commands of its own to the server: the attempt fails without a connection.
+    void failsWithoutUsableAddresses_data()
     {
         QTest::addColumn<QString>("recipients");
-        QTest::newRow("empty") << QString();
-        QTest::newRow("commas only") << u" , "_s;
+        QTest::addColumn<QString>("from");
+        QTest::newRow("empty") << QString() << mailbox;
+        QTest::newRow("commas only") << u" , "_s << mailbox;
+        QTest::newRow("line break in a recipient") << u"manager@example.com\r\nRCPT TO:other@example.com"_s << mailbox;
+        QTest::newRow("line feed in the second recipient") << u"a@example.com, b@example.com\nDATA"_s << mailbox;
+        QTest::newRow("tab in a recipient") << u"manager@exam\tple.com"_s << mailbox;
+        QTest::newRow("delete in a recipient") << u"manager@example.com\x7f"_s << mailbox;
+        QTest::newRow("line break in the sender")
+            << u"manager@example.com"_s << mailbox + u"\r\nRCPT TO:<other@example.com>"_s;
     }
-    void failsWithoutRecipients()
+    void failsWithoutUsableAddresses()
     {
         QFETCH(QString, recipients);
+        QFETCH(QString, from);
         const SmtpTestServer server(serverOptions());
         SmtpSubmission submission = submissionTo(server, plainMessage);
         submission.recipients = recipients;
+        submission.from = from;
 
         const SmtpResult result = submitMail(submission);
 
-        QCOMPARE(result.outcome, SmtpOutcome::FailedBeforeAcceptance);
+        QCOMPARE(result.outcome, SmtpOutcome::Failed);
         QCOMPARE(server.connectionsAccepted(), 0);
-    }
-
-    // The whole message went out but the server never answered its end: it may hold the mail.
-    void silenceAfterTheMessageLeavesAcceptanceUnknown()
-    {
-        auto options = serverOptions();
-        options.silence = SmtpTestServer::Silence::EndOfMessage;
-        const SmtpTestServer server(options);
-        SmtpSubmission submission = submissionTo(server, plainMessage);
-        submission.stallTimeout = 1s;
-
-        const SmtpResult result = submitMail(submission);
-
-        QCOMPARE(result.outcome, SmtpOutcome::AcceptanceUnknown);
-        QCOMPARE(server.messages(), QByteArrayList{plainMessage});
-        QTRY_COMPARE(server.connectionsClosed(), 1);
     }
 
     // A refused login, then another mailbox: the second attempt connects anew and sends.
@@ -281,7 +311,7 @@ private slots:
         SmtpSubmission first = submissionTo(server, plainMessage);
         first.user = u"orders2@example.com"_s;
 
-        QCOMPARE(submitMail(first).outcome, SmtpOutcome::FailedBeforeAcceptance);
+        QCOMPARE(submitMail(first).outcome, SmtpOutcome::Failed);
         QTRY_COMPARE(server.connectionsClosed(), 1);
         QCOMPARE(submitMail(submissionTo(server, plainMessage)).outcome, SmtpOutcome::Sent);
 
@@ -293,6 +323,95 @@ private slots:
         QVERIFY(!logins[0].accepted);
         QVERIFY(logins[1].accepted);
         QCOMPARE(server.messages(), QByteArrayList{plainMessage});
+    }
+
+    // A server that stops answering holds an attempt for the time-out of the step where it stopped, and
+    // not a second time while the connection is closed: the reply to QUIT is not awaited.
+    void attemptEndsWithinItsTimeOut_data()
+    {
+        QTest::addColumn<Step>("step");
+        QTest::addColumn<Fault>("fault");
+        QTest::addColumn<int>("connectTimeout");
+        QTest::addColumn<int>("stallTimeout");
+        QTest::addColumn<int>("within");        // seconds; at most twice the stall time-out: no second wait
+        QTest::addColumn<int>("commandsHeard"); // how much of the whole conversation the server heard
+        QTest::addColumn<int>("messagesReceived");
+        QTest::addColumn<SmtpOutcome>("outcome");
+
+        // Up to the login the connect time-out ends the wait; the stall time-out is kept long to show it.
+        QTest::newRow("silent before the greeting")
+            << Step::Greeting << Fault::Silence << 1 << 30 << 5 << 0 << 0 << SmtpOutcome::Failed;
+        QTest::newRow("silent after EHLO")
+            << Step::Ehlo << Fault::Silence << 1 << 30 << 5 << 1 << 0 << SmtpOutcome::Failed;
+        QTest::newRow("silent after STARTTLS")
+            << Step::StartTls << Fault::Silence << 1 << 30 << 5 << 2 << 0 << SmtpOutcome::Failed;
+        QTest::newRow("no TLS handshake")
+            << Step::TlsHandshake << Fault::Silence << 1 << 30 << 5 << 2 << 0 << SmtpOutcome::Failed;
+        QTest::newRow("silent after AUTH")
+            << Step::Login << Fault::Silence << 1 << 30 << 5 << 4 << 0 << SmtpOutcome::Failed;
+        // Then the stall time-out, once, and QUIT adds no second one.
+        QTest::newRow("silent after MAIL")
+            << Step::MailFrom << Fault::Silence << 15 << 4 << 8 << 5 << 0 << SmtpOutcome::Failed;
+        QTest::newRow("silent after RCPT")
+            << Step::RcptTo << Fault::Silence << 15 << 4 << 8 << 6 << 0 << SmtpOutcome::Failed;
+        QTest::newRow("silent after DATA")
+            << Step::Data << Fault::Silence << 15 << 4 << 8 << 7 << 0 << SmtpOutcome::Failed;
+        QTest::newRow("silent after 354")
+            << Step::Message << Fault::Silence << 15 << 4 << 8 << 7 << 0 << SmtpOutcome::Failed;
+        QTest::newRow("silent after the whole message")
+            << Step::EndOfMessage << Fault::Silence << 15 << 4 << 8 << 7 << 1 << SmtpOutcome::Failed;
+        // The mail went out: a server that never answers QUIT, or closes instead, changes nothing.
+        QTest::newRow("silent after QUIT")
+            << Step::Quit << Fault::Silence << 15 << 30 << 5 << 8 << 1 << SmtpOutcome::Sent;
+        QTest::newRow("closed after QUIT") << Step::Quit << Fault::Drop << 15 << 30 << 5 << 8 << 1 << SmtpOutcome::Sent;
+    }
+    void attemptEndsWithinItsTimeOut()
+    {
+        QFETCH(Step, step);
+        QFETCH(Fault, fault);
+        QFETCH(int, connectTimeout);
+        QFETCH(int, stallTimeout);
+        QFETCH(int, within);
+        QFETCH(int, commandsHeard);
+        QFETCH(int, messagesReceived);
+        QFETCH(SmtpOutcome, outcome);
+        auto options = serverOptions();
+        options.faultAt = step;
+        options.fault = fault;
+        const SmtpTestServer server(options);
+        SmtpSubmission submission = submissionTo(server, plainMessage);
+        submission.connectTimeout = std::chrono::seconds(connectTimeout);
+        submission.stallTimeout = std::chrono::seconds(stallTimeout);
+
+        const Attempt attempt = timedAttempt(submission);
+
+        QVERIFY2(attempt.milliseconds < within * 1000, qPrintable(u"took %1 ms"_s.arg(attempt.milliseconds)));
+        QCOMPARE(attempt.result.outcome, outcome);
+        QCOMPARE(server.commandVerbs(), wholeConversation.mid(0, commandsHeard));
+        QCOMPARE(server.messages().size(), messagesReceived);
+        QCOMPARE(server.connectionsAccepted(), 1);
+        QTRY_COMPARE(server.connectionsClosed(), 1);
+    }
+
+    // The same at the program's own time-outs (a minute and more before they held): set
+    // ORDER_REAL_TIMEOUTS=1 to run it.
+    void atTheRealTimeOuts()
+    {
+        if (qEnvironmentVariableIsEmpty("ORDER_REAL_TIMEOUTS"))
+            QSKIP("takes half a minute; set ORDER_REAL_TIMEOUTS=1 to run it");
+        auto options = serverOptions();
+        options.faultAt = Step::MailFrom;
+        const SmtpTestServer server(options);
+        SmtpSubmission submission = submissionTo(server, plainMessage);
+        submission.connectTimeout = SmtpSubmission().connectTimeout;
+        submission.stallTimeout = SmtpSubmission().stallTimeout;
+
+        const Attempt attempt = timedAttempt(submission);
+
+        QVERIFY2(attempt.milliseconds < 40'000, qPrintable(u"took %1 ms"_s.arg(attempt.milliseconds)));
+        QCOMPARE(attempt.result.outcome, SmtpOutcome::Failed);
+        QCOMPARE(server.commandVerbs(), wholeConversation.mid(0, 5));
+        QTRY_COMPARE(server.connectionsClosed(), 1);
     }
 };
 

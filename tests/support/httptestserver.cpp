@@ -19,14 +19,36 @@ bool waitReadable(int socket, int wake)
     return !(fds[1].revents & POLLIN);
 }
 
-void sendAll(int connection, const QByteArray& bytes)
+// False when the peer has gone.
+bool sendAll(int connection, const QByteArray& bytes)
 {
     qsizetype sent = 0;
     while (sent < bytes.size()) {
         const ssize_t n = send(connection, bytes.constData() + sent, size_t(bytes.size() - sent), MSG_NOSIGNAL);
         if (n <= 0)
-            return;
+            return false;
         sent += n;
+    }
+    return true;
+}
+
+// Waits the time out; false when woken to stop.
+bool pause(int wake, int milliseconds)
+{
+    pollfd fd{wake, POLLIN, 0};
+    return poll(&fd, 1, milliseconds) == 0;
+}
+
+void sendTrickling(int connection, int wake, const QByteArray& body)
+{
+    for (qsizetype i = 0; i < body.size() && pause(wake, 1000) && sendAll(connection, body.mid(i, 2)); i += 2) {
+    }
+}
+
+void sendEndlessly(int connection)
+{
+    const QByteArray chunk(64 * 1024, 'x');
+    for (int i = 0; i < 1024 && sendAll(connection, chunk); ++i) {
     }
 }
 
@@ -129,9 +151,19 @@ void HttpTestServer::answer(int connection)
         m_held.push_back(connection);
         return;
     }
+    const QByteArray statusLine = "HTTP/1.1 " + QByteArray::number(reply.status) + " Test\r\n";
     const qsizetype announced = reply.body.size() + (reply.shortBody ? 100 : 0);
-    sendAll(connection, "HTTP/1.1 " + QByteArray::number(reply.status) + " Test\r\nContent-Length: " +
-                            QByteArray::number(announced) + "\r\nConnection: close\r\n\r\n" + reply.body);
+    const QByteArray headers =
+        (reply.endless ? QByteArray() : "Content-Length: " + QByteArray::number(announced) + "\r\n") +
+        "Connection: close\r\n\r\n";
+    if (reply.endless) {
+        if (sendAll(connection, statusLine + headers))
+            sendEndlessly(connection);
+    } else if (reply.trickle) {
+        if (sendAll(connection, statusLine + headers))
+            sendTrickling(connection, m_wake[0], reply.body);
+    } else
+        sendAll(connection, statusLine + headers + reply.body);
     shutdown(connection, SHUT_WR);
     close(connection);
 }

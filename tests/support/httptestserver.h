@@ -20,6 +20,11 @@ public:
         bool shortBody = false;
         // Takes the request and never answers.
         bool hang = false;
+        // Sends the body two bytes a second.
+        bool trickle = false;
+        // Sends a body without end and without a length, until the client hangs up (or, for a client
+        // that never does, until 64 MiB have gone).
+        bool endless = false;
     };
 
     HttpTestServer(); // listens on a free port

@@ -58,14 +58,14 @@ QByteArray word(const QByteArray& line, qsizetype n)
 class Session {
 public:
     Session(QSslSocket* socket, const SmtpTestServer::Options& options, const QSslConfiguration& tls,
-            std::shared_ptr<SmtpTestServer::Records> records)
-        : m_socket(socket), m_options(options), m_tls(tls), m_records(std::move(records))
+            std::shared_ptr<SmtpTestServer::Records> records, int connection)
+        : m_socket(socket), m_options(options), m_tls(tls), m_records(std::move(records)), m_connection(connection)
     {
     }
 
     void greet()
     {
-        if (m_options.silence != SmtpTestServer::Silence::Greeting)
+        if (!misbehavesAt(SmtpTestServer::Step::Greeting))
             reply("220 127.0.0.1 ESMTP test server");
     }
 
@@ -95,13 +95,18 @@ private:
     void record(const QByteArray& line)
     {
         QMutexLocker lock(&m_records->mutex);
-        m_records->commands.append({line, m_encrypted});
+        m_records->commands.append({line, m_encrypted, m_connection});
     }
 
-    bool silentAt(SmtpTestServer::Silence point)
+    // True when the server misbehaves at this step of this connection instead of answering.
+    bool misbehavesAt(SmtpTestServer::Step step)
     {
-        m_silent = m_options.silence == point;
-        return m_silent;
+        if (m_options.faultAt != step || m_connection > m_options.faultyConnections)
+            return false;
+        if (m_options.fault == SmtpTestServer::Fault::Drop)
+            m_socket->disconnectFromHost(); // after what was written before
+        m_silent = true;
+        return true;
     }
 
     void command(const QByteArray& line)
@@ -128,6 +133,8 @@ private:
                 m_recipients = -1;
             reply("250 2.0.0 Ok");
         } else if (verb == "QUIT") {
+            if (misbehavesAt(SmtpTestServer::Step::Quit))
+                return;
             reply("221 2.0.0 Bye");
             m_socket->disconnectFromHost();
         } else
@@ -142,6 +149,8 @@ private:
             reply("502 5.5.2 EHLO not accepted");
             return;
         }
+        if (misbehavesAt(SmtpTestServer::Step::Ehlo))
+            return;
         m_authOffered = m_options.offerAuthLogin;
         reply("250-127.0.0.1");
         if (m_options.offerStartTls && !m_encrypted)
@@ -157,7 +166,11 @@ private:
             reply("502 5.5.1 Not offered");
             return;
         }
+        if (misbehavesAt(SmtpTestServer::Step::StartTls))
+            return;
         reply("220 2.0.0 Ready to start TLS");
+        if (misbehavesAt(SmtpTestServer::Step::TlsHandshake))
+            return;
         // What came in clear after STARTTLS must not count as said under TLS.
         m_buffer.clear();
         m_encrypted = true;
@@ -172,6 +185,8 @@ private:
             reply("504 5.5.4 Unrecognized authentication type");
             return;
         }
+        if (misbehavesAt(SmtpTestServer::Step::Login))
+            return;
         const QByteArray initial = word(line, 2);
         if (initial.isEmpty()) {
             m_loginStep = LoginStep::User;
@@ -212,7 +227,7 @@ private:
             reply("530 5.7.0 Authentication required");
             return;
         }
-        if (silentAt(SmtpTestServer::Silence::MailFrom))
+        if (misbehavesAt(SmtpTestServer::Step::MailFrom))
             return;
         m_recipients = 0;
         reply("250 2.1.0 Ok");
@@ -231,6 +246,8 @@ private:
             reply("550 5.1.1 Recipient refused");
             return;
         }
+        if (misbehavesAt(SmtpTestServer::Step::RcptTo))
+            return;
         ++m_recipients;
         reply("250 2.1.5 Ok");
     }
@@ -241,10 +258,11 @@ private:
             reply("554 5.5.1 Data refused");
         else if (m_recipients <= 0)
             reply("503 5.5.1 No valid recipients");
-        else {
+        else if (!misbehavesAt(SmtpTestServer::Step::Data)) {
             m_inData = true;
             m_message.clear();
             reply("354 End data with <CR><LF>.<CR><LF>");
+            misbehavesAt(SmtpTestServer::Step::Message);
         }
     }
 
@@ -260,7 +278,7 @@ private:
             QMutexLocker lock(&m_records->mutex);
             m_records->messages.append(m_message);
         }
-        if (silentAt(SmtpTestServer::Silence::EndOfMessage))
+        if (misbehavesAt(SmtpTestServer::Step::EndOfMessage))
             return;
         reply(m_options.refuseMessage ? "554 5.7.1 Message refused" : "250 2.0.0 Ok: queued");
     }
@@ -279,6 +297,7 @@ private:
     bool m_inData = false;
     bool m_silent = false;
     int m_recipients = -1; // -1: no MAIL yet
+    const int m_connection;
 };
 
 class Listener : public QTcpServer {
@@ -325,11 +344,12 @@ SmtpTestServer::SmtpTestServer(const Options& options) : m_records(std::make_sha
                     delete socket;
                     return;
                 }
+                int connection = 0;
                 {
                     QMutexLocker lock(&records->mutex);
-                    ++records->accepted;
+                    connection = ++records->accepted;
                 }
-                auto session = std::make_shared<Session>(socket, options, tls, records);
+                auto session = std::make_shared<Session>(socket, options, tls, records, connection);
                 QObject::connect(socket, &QIODevice::readyRead, socket, [session] { session->read(); });
                 QObject::connect(socket, &QAbstractSocket::disconnected, socket, [socket, records] {
                     {

@@ -19,8 +19,25 @@ public:
         ForOtherHost,        // signed by caFile(), but for another host name
         FromUnknownAuthority // for 127.0.0.1, signed by another authority
     };
-    // Where the server falls silent for good: it reads on but never answers again.
-    enum class Silence { Never, Greeting, MailFrom, EndOfMessage };
+    // A point of the conversation where the server can misbehave instead of answering: the greeting,
+    // the reply to each command, the TLS handshake after its 220, and the message after its 354.
+    enum class Step {
+        Never,
+        Greeting,
+        Ehlo,
+        StartTls,
+        TlsHandshake,
+        Login,
+        MailFrom,
+        RcptTo,
+        Data,
+        Message,
+        EndOfMessage,
+        Quit
+    };
+    // What it does there: falls silent for good (reads on but never answers again, keeps the
+    // connection open), or closes the connection.
+    enum class Fault { Silence, Drop };
     // When an EHLO is refused (HELO is always accepted).
     enum class EhloRefusal { Never, InClear, Encrypted };
 
@@ -34,13 +51,16 @@ public:
         bool refuseMessage = false;
         EhloRefusal ehloRefusal = EhloRefusal::Never;
         Certificate certificate = Certificate::Trusted;
-        Silence silence = Silence::Never;
+        Step faultAt = Step::Never;
+        Fault fault = Fault::Silence;
+        int faultyConnections = 1000; // the first connections misbehave, the later ones behave
     };
 
     // A command line as received, the AUTH LOGIN exchange cut down to "AUTH LOGIN".
     struct Command {
         QByteArray line;
         bool encrypted = false;
+        int connection = 0; // counted from 1, in the order of acceptance
     };
     struct Login {
         QString user; // decoded

@@ -1,9 +1,11 @@
 #include "ansitext.h"
 #include "filebytes.h"
 #include "httptestserver.h"
+#include "unreachablehost.h"
 #include "updates/downloadsteps.h"
 
 #include <QDir>
+#include <QElapsedTimer>
 #include <QFile>
 #include <QTemporaryDir>
 #include <QTest>
@@ -17,6 +19,8 @@ namespace {
 const QByteArray earlierFile = "earlier|1,00|A\r\n";
 
 } // namespace
+
+Q_DECLARE_METATYPE(HttpTestServer::Reply)
 
 class TestDownloadSteps : public QObject {
     Q_OBJECT
@@ -69,7 +73,8 @@ private slots:
         writeBytes(target(), earlierFile);
         server->serve(u"/price/newprice.txt"_s, {status, body, shortBody});
 
-        QCOMPARE(downloadFile(server->address(u"/price/newprice.txt"_s), target(), emptyBody), written);
+        QCOMPARE(DownloadSession().downloadFile(server->address(u"/price/newprice.txt"_s), target(), emptyBody),
+                 written);
 
         QCOMPARE(readBytes(target()), written ? body : earlierFile);
         QCOMPARE(server->requests(), QStringList{u"/price/newprice.txt"_s});
@@ -81,7 +86,7 @@ private slots:
     {
         server->serve(u"/files/Setup.exe"_s, QByteArray("MZ\x90\0\x03", 5));
         const QString installer = folder->filePath(u"Setup.exe"_s);
-        QVERIFY(downloadFile(server->address(u"/files/Setup.exe"_s), installer));
+        QVERIFY(DownloadSession().downloadFile(server->address(u"/files/Setup.exe"_s), installer));
         QCOMPARE(readBytes(installer), QByteArray("MZ\x90\0\x03", 5));
     }
 
@@ -89,7 +94,7 @@ private slots:
     {
         server->serve(u"/price/newprice.txt"_s, QByteArray("Гайка|1,00\r\n"));
         const QString intoMissingFolder = folder->filePath(u"gone/pricenew.txt"_s);
-        QVERIFY(!downloadFile(server->address(u"/price/newprice.txt"_s), intoMissingFolder));
+        QVERIFY(!DownloadSession().downloadFile(server->address(u"/price/newprice.txt"_s), intoMissingFolder));
         QVERIFY(!QFile::exists(intoMissingFolder));
     }
 
@@ -127,7 +132,7 @@ private slots:
         QFETCH(QStringList, lines);
         server->serve(u"/price/news.txt"_s, {status, body, shortBody});
 
-        const TextDownload news = downloadText(server->address(u"/price/news.txt"_s));
+        const TextDownload news = DownloadSession().downloadText(server->address(u"/price/news.txt"_s));
 
         QCOMPARE(news.succeeded, succeeded);
         QCOMPARE(news.lines, lines);
@@ -139,22 +144,62 @@ private slots:
         server->stop();
         writeBytes(target(), earlierFile);
 
-        QVERIFY(!downloadFile(address, target()));
+        QVERIFY(!DownloadSession().downloadFile(address, target()));
         QCOMPARE(readBytes(target()), earlierFile);
-        const TextDownload text = downloadText(address);
+        const TextDownload text = DownloadSession().downloadText(address);
         QVERIFY(!text.succeeded);
         QVERIFY(text.lines.isEmpty());
     }
 
-    void hostThatStopsAnsweringFailsTheDownload()
+    // A host that hangs, trickles or sends without end fails the download as a broken one does, and
+    // soon: here within the shortened limits, where trickling out the whole body would take 20 s.
+    void misbehavingHostFailsTheDownload_data()
     {
-        server->serve(u"/price/newprice.txt"_s, HttpTestServer::Reply{200, "never sent", false, true});
+        QTest::addColumn<HttpTestServer::Reply>("reply");
+        const QByteArray body(40, 'x');
+        QTest::newRow("never answers") << HttpTestServer::Reply{200, body, false, true};
+        QTest::newRow("two bytes a second") << HttpTestServer::Reply{200, body, false, false, true};
+        QTest::newRow("body without end") << HttpTestServer::Reply{200, body, false, false, false, true};
+    }
+    void misbehavingHostFailsTheDownload()
+    {
+        QFETCH(HttpTestServer::Reply, reply);
+        server->serve(u"/price/newprice.txt"_s, reply);
         writeBytes(target(), earlierFile);
-        const HttpTimeouts impatient{std::chrono::milliseconds(1000), std::chrono::seconds(1)};
+        HttpLimits impatient;
+        impatient.connect = std::chrono::milliseconds(1000);
+        impatient.stall = std::chrono::seconds(2);
+        impatient.maximumBody = 1 << 20;
+        QElapsedTimer clock;
+        clock.start();
 
-        QVERIFY(!downloadFile(server->address(u"/price/newprice.txt"_s), target(), EmptyBody::Write, impatient));
+        QVERIFY(!DownloadSession(impatient).downloadFile(server->address(u"/price/newprice.txt"_s), target()));
+        QVERIFY(!DownloadSession(impatient).downloadText(server->address(u"/price/newprice.txt"_s)).succeeded);
+
+        QVERIFY2(clock.elapsed() < 15'000, qPrintable(u"took %1 ms"_s.arg(clock.elapsed())));
         QCOMPARE(readBytes(target()), earlierFile);
-        QVERIFY(!downloadText(server->address(u"/price/newprice.txt"_s), impatient).succeeded);
+        QCOMPARE(folderEntries(), QStringList{u"pricenew.txt"_s});
+        QCOMPARE(server->requests(), QStringList(2, u"/price/newprice.txt"_s));
+    }
+
+    // Once a host has left a connection unanswered, the session's later downloads from it fail as
+    // that one did, without asking; another host is still asked.
+    void sessionGivesUpOnAHostThatTimedOut()
+    {
+        const UnreachableHost unreachable;
+        server->serve(u"/price/news.txt"_s, QByteArray("News\r\n"));
+        writeBytes(target(), earlierFile);
+        HttpLimits impatient;
+        impatient.connect = std::chrono::seconds(1);
+        DownloadSession session(impatient);
+
+        QVERIFY(!session.downloadText(downloadAddress(unreachable.host(), u"/price/update.txt"_s)).succeeded);
+        QVERIFY(!session.downloadFile(downloadAddress(unreachable.host(), u"/price/newprice.txt"_s), target()));
+        const TextDownload news = session.downloadText(server->address(u"/price/news.txt"_s));
+
+        QCOMPARE(readBytes(target()), earlierFile);
+        QVERIFY(news.succeeded);
+        QCOMPARE(news.lines, QStringList{u"News"_s});
     }
 };
 

@@ -1,6 +1,8 @@
+#include "unreachablehost.h"
 #include "updatesfixture.h"
 
 #include <QComboBox>
+#include <QElapsedTimer>
 #include <QFile>
 #include <QLabel>
 #include <QPlainTextEdit>
@@ -100,15 +102,31 @@ private slots:
         QVERIFY(catalogueRows() > 0);
     }
 
+    // Whether the host refuses connections or leaves them unanswered, the run changes the same things;
+    // an unanswered host costs the run one connect time-out, not one per download (seven).
+    void unreachableHostChangesNoFileAndKeepsTheManagers_data()
+    {
+        QTest::addColumn<bool>("connectionsTimeOut");
+        QTest::newRow("connections refused") << false;
+        QTest::newRow("connections never complete") << true;
+    }
     void unreachableHostChangesNoFileAndKeepsTheManagers()
     {
+        QFETCH(bool, connectionsTimeOut);
         f->server.serve(u"/price/newprice.txt"_s, priceFixture());
         serveRefresh();
         form().Button8Click();
         f->server.stop();
+        const UnreachableHost unreachable;
+        if (connectionsTimeOut)
+            form().downloadHost = unreachable.host();
+        form().downloadLimits.connect = std::chrono::seconds(1);
+        QElapsedTimer clock;
+        clock.start();
 
-        form().Button8Click();
+        form().button8->trigger();
 
+        QVERIFY2(clock.elapsed() < 4000, qPrintable(u"took %1 ms"_s.arg(clock.elapsed())));
         QCOMPARE(f->folder.read(u"pricenew.txt"_s), priceFixture());
         QCOMPARE(catalogueRows(), 10);
         QVERIFY(!form().Button14->isHidden());
