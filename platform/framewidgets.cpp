@@ -10,6 +10,7 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
+#include <QScrollArea>
 #include <QToolButton>
 #include <QVBoxLayout>
 
@@ -46,6 +47,17 @@ void fillBackground(QWidget* widget, const QColor& background)
     colours.setColor(QPalette::Window, background);
     widget->setPalette(colours);
     widget->setAutoFillBackground(true);
+}
+
+QScrollArea* makeScroller(QWidget* content, Qt::ScrollBarPolicy horizontal)
+{
+    auto* scroller = new QScrollArea;
+    scroller->setObjectName(content->objectName() + u"Scroller");
+    scroller->setFrameShape(QFrame::NoFrame);
+    scroller->setHorizontalScrollBarPolicy(horizontal);
+    scroller->setWidgetResizable(true);
+    scroller->setWidget(content);
+    return scroller;
 }
 
 QVBoxLayout* addContentColumn(QBoxLayout* pageLayout, int maximumWidth)

@@ -13,6 +13,7 @@ class QBoxLayout;
 class QFrame;
 class QHBoxLayout;
 class QLabel;
+class QScrollArea;
 class QVBoxLayout;
 class QWidget;
 
@@ -63,6 +64,10 @@ QFrame* makeToolBar(QWidget* parent, const QString& name, int height, Qt::Edge r
 QFrame* makeTitleBar(QWidget* parent, const QString& name, QLabel* title, const QIcon& icon);
 // The green bar of the first-run wizard with its button at the right.
 QFrame* makeWizardBar(QWidget* parent, const QString& name, QAbstractButton* button);
+
+// Holds a page or a column: the content fills it while there is room and scrolls, never squeezed
+// below its minimum size, when there is not.
+QScrollArea* makeScroller(QWidget* content, Qt::ScrollBarPolicy horizontal = Qt::ScrollBarAsNeeded);
 
 // A column of text and fields on a page, as wide as the page up to maximumWidth, at the page's left.
 QVBoxLayout* addContentColumn(QBoxLayout* pageLayout, int maximumWidth);
