@@ -137,6 +137,11 @@ void makeLink(ClickableLabel* label, const QColor& colour, qreal pointSize, bool
     label->setCursor(Qt::PointingHandCursor);
 }
 
+void keepTitleBlank(QWidget* window)
+{
+    window->setWindowTitle(u" "_s);
+}
+
 void makeHeading(QLabel* label)
 {
     label->setFont(fontWithSize(label->font(), label->font().pointSizeF() * 1.45, QFont::DemiBold));

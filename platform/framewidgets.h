@@ -81,6 +81,10 @@ void makeLink(ClickableLabel* label, const QColor& colour, qreal pointSize, bool
 // files, and a "<" in them must not be read as markup.
 void showTextsAsTheyStand(QWidget* window);
 
+// A window whose title bar stays blank. An empty title will not do: the windowing system puts the
+// application's name in its place.
+void keepTitleBlank(QWidget* window);
+
 // The page's heading: larger type, a little weight.
 void makeHeading(QLabel* label);
 // The one action of a screen that matters most: drawn in the program's green.
