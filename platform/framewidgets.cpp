@@ -54,6 +54,7 @@ QScrollArea* makeScroller(QWidget* content, Qt::ScrollBarPolicy horizontal)
     auto* scroller = new QScrollArea;
     scroller->setObjectName(content->objectName() + u"Scroller");
     scroller->setFrameShape(QFrame::NoFrame);
+    scroller->setFocusPolicy(Qt::NoFocus); // no extra stop for the Tab key; its controls take the focus
     scroller->setHorizontalScrollBarPolicy(horizontal);
     scroller->setWidgetResizable(true);
     scroller->setWidget(content);
