@@ -1,6 +1,7 @@
 #include "app/startuperror.h"
 #include "app/tform1.h"
 #include "catcher/orderapplication.h"
+#include "platform/toolkittexts.h"
 #include "platform/webview.h"
 
 #include <QMessageBox>
@@ -11,6 +12,8 @@ int main(int argc, char* argv[])
     WebView::prepareProcess();
     OrderApplication application(argc, argv);
     QApplication::setStyle(QStyleFactory::create(QStringLiteral("Fusion")));
+    if (!loadToolkitTranslations())
+        qWarning("Qt's Russian translations were not found; standard dialogs may show English texts.");
     try {
         // The program folder is the folder of the program file.
         TForm1 mainWindow(QCoreApplication::applicationDirPath());

@@ -4,6 +4,7 @@
 
 #include <QAction>
 #include <QHBoxLayout>
+#include <QScrollArea>
 #include <QStackedWidget>
 #include <QStatusBar>
 #include <QVBoxLayout>
@@ -62,8 +63,10 @@ void TForm1Frame::buildPages()
     };
     for (const auto& [name, widget] : pages) {
         widget->setObjectName(name);
-        Notebook1->addWidget(widget);
+        // A window smaller than the page scrolls it rather than laying its controls over each other.
+        Notebook1->addWidget(frame::makeScroller(widget));
         m_pageNames.append(name);
+        m_pages.append(widget);
     }
     Notebook1->setCurrentIndex(int(m_pageNames.indexOf(u"main"_s))); // the catalogue, until start-up takes over
 }
@@ -83,7 +86,7 @@ QString TForm1Frame::currentPageName() const
 QWidget* TForm1Frame::page(const QString& name) const
 {
     const auto index = m_pageNames.indexOf(name);
-    return index >= 0 ? Notebook1->widget(int(index)) : nullptr;
+    return index >= 0 ? m_pages.at(index) : nullptr;
 }
 
 void TForm1Frame::clickMenuItem(QAction* item)

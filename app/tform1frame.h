@@ -194,4 +194,5 @@ private:
     void updateMenuBarVisibility();
 
     QStringList m_pageNames;
+    QList<QWidget*> m_pages; // in the order of m_pageNames
 };

@@ -1,5 +1,6 @@
 #include "app/tform3.h"
 
+#include "platform/framewidgets.h"
 #include "platform/webview.h"
 
 #include <QVBoxLayout>
@@ -9,6 +10,7 @@ TForm3::TForm3(QWidget* mainWindow)
                               Qt::WindowMaximizeButtonHint | Qt::WindowCloseButtonHint | Qt::WindowStaysOnTopHint)
 {
     setObjectName(QStringLiteral("Form3"));
+    frame::keepTitleBlank(this);
     resize(431, 345);
     WebBrowser1 = new WebView(this);
     WebBrowser1->setObjectName(QStringLiteral("WebBrowser1"));

@@ -39,6 +39,7 @@ TForm4::TForm4(TForm1* mainWindow)
       Form1(mainWindow)
 {
     setObjectName(u"Form4"_s);
+    frame::keepTitleBlank(this);
     setFixedSize(542, 314);
 
     Panel1 = frame::makePanel(this, u"Panel1"_s, frame::colour::White);

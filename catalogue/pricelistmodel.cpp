@@ -1,6 +1,7 @@
 #include "catalogue/pricelistmodel.h"
 
 #include "catalogue/rowcolour.h"
+#include "platform/displaytext.h"
 
 #include <QColor>
 
@@ -97,7 +98,7 @@ QVariant PriceListModel::data(const QModelIndex& index, int role) const
         return background(priceRowColour(row, columns.pricelist.value(row), m_wholeListShown));
     if (role != Qt::DisplayRole || column > CodeColumn)
         return {};
-    return list(static_cast<Column>(column)).value(row);
+    return displayPrefix(list(static_cast<Column>(column)).value(row));
 }
 
 QVariant PriceListModel::headerData(int section, Qt::Orientation orientation, int role) const

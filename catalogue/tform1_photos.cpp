@@ -3,6 +3,7 @@
 #include "app/tform1.h"
 
 #include "catalogue/pricelistmodel.h"
+#include "platform/displaytext.h"
 #include "platform/imageview.h"
 #include "platform/shellopen.h"
 #include "platform/toggleswitch.h"
@@ -96,7 +97,7 @@ void TForm1::ListView1Click()
         }
     }
 
-    Label62->setText(priceListModel->itemText(row, PriceListModel::NameColumn));
+    Label62->setText(displayPrefix(priceListModel->itemText(row, PriceListModel::NameColumn)));
     Label63->setText(priceListModel->itemText(row, PriceListModel::PriceColumn) + u' ' +
                      priceListModel->itemText(row, PriceListModel::UnitColumn));
 }

@@ -4,6 +4,7 @@
 
 #include "catalogue/pricelistmodel.h"
 #include "orders/tform2.h"
+#include "platform/displaytext.h"
 #include "platform/eventhooks.h"
 #include "platform/prompts.h"
 
@@ -133,7 +134,7 @@ void TForm1::ListView1DblClick()
     Form2->SpinEdit1->setValue(1);
     Form2->SpinEdit1Change();
     Form2->SpinEdit1->setFocus();
-    Form2->Memo1->setPlainText(priceListModel->itemText(row, PriceListModel::NameColumn));
+    Form2->Memo1->setPlainText(displayPrefix(priceListModel->itemText(row, PriceListModel::NameColumn)));
     if (price.startsWith(specialPrice))
         Form2->Label3->show();
 }

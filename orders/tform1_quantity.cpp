@@ -2,6 +2,7 @@
 #include "app/tform1.h"
 
 #include "orders/tform6.h"
+#include "platform/displaytext.h"
 #include "platform/eventhooks.h"
 
 #include <QLabel>
@@ -14,7 +15,7 @@ void TForm1::c1Click()
     if (selected.isEmpty())
         return;
     QTreeWidgetItem* row = selected.constFirst();
-    Form6->Label2->setText(row->text(NameCell));
+    Form6->Label2->setText(displayPrefix(row->text(NameCell)));
     Form6->Edit1->setText(row->text(QuantityCell));
     Form6->Label1->setText(lang(141));
     Form6->Button2->setText(lang(142));

@@ -10,6 +10,7 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
+#include <QScrollArea>
 #include <QToolButton>
 #include <QVBoxLayout>
 
@@ -46,6 +47,18 @@ void fillBackground(QWidget* widget, const QColor& background)
     colours.setColor(QPalette::Window, background);
     widget->setPalette(colours);
     widget->setAutoFillBackground(true);
+}
+
+QScrollArea* makeScroller(QWidget* content, Qt::ScrollBarPolicy horizontal)
+{
+    auto* scroller = new QScrollArea;
+    scroller->setObjectName(content->objectName() + u"Scroller");
+    scroller->setFrameShape(QFrame::NoFrame);
+    scroller->setFocusPolicy(Qt::NoFocus); // no extra stop for the Tab key; its controls take the focus
+    scroller->setHorizontalScrollBarPolicy(horizontal);
+    scroller->setWidgetResizable(true);
+    scroller->setWidget(content);
+    return scroller;
 }
 
 QVBoxLayout* addContentColumn(QBoxLayout* pageLayout, int maximumWidth)
@@ -123,6 +136,11 @@ void makeLink(ClickableLabel* label, const QColor& colour, qreal pointSize, bool
     colours.setColor(QPalette::WindowText, colour);
     label->setPalette(colours);
     label->setCursor(Qt::PointingHandCursor);
+}
+
+void keepTitleBlank(QWidget* window)
+{
+    window->setWindowTitle(u" "_s);
 }
 
 void makeHeading(QLabel* label)

@@ -13,6 +13,7 @@ class QBoxLayout;
 class QFrame;
 class QHBoxLayout;
 class QLabel;
+class QScrollArea;
 class QVBoxLayout;
 class QWidget;
 
@@ -64,6 +65,10 @@ QFrame* makeTitleBar(QWidget* parent, const QString& name, QLabel* title, const 
 // The green bar of the first-run wizard with its button at the right.
 QFrame* makeWizardBar(QWidget* parent, const QString& name, QAbstractButton* button);
 
+// Holds a page or a column: the content fills it while there is room and scrolls, never squeezed
+// below its minimum size, when there is not.
+QScrollArea* makeScroller(QWidget* content, Qt::ScrollBarPolicy horizontal = Qt::ScrollBarAsNeeded);
+
 // A column of text and fields on a page, as wide as the page up to maximumWidth, at the page's left.
 QVBoxLayout* addContentColumn(QBoxLayout* pageLayout, int maximumWidth);
 
@@ -75,6 +80,10 @@ void makeLink(ClickableLabel* label, const QColor& colour, qreal pointSize, bool
 // Every label of the window shows its text as it stands: names and prices come from the supplier's
 // files, and a "<" in them must not be read as markup.
 void showTextsAsTheyStand(QWidget* window);
+
+// A window whose title bar stays blank. An empty title will not do: the windowing system puts the
+// application's name in its place.
+void keepTitleBlank(QWidget* window);
 
 // The page's heading: larger type, a little weight.
 void makeHeading(QLabel* label);

@@ -1,10 +1,28 @@
 #include "platform/prompts.h"
 
 #include <QMessageBox>
+#include <QPushButton>
+
+using namespace Qt::StringLiterals;
 
 namespace {
 QString title;
 ScriptedPrompts* script = nullptr;
+
+// The buttons carry their Russian texts themselves, so they read the same with or without the
+// toolkit's translations.
+int runBox(QWidget* owner, QMessageBox::Icon icon, const QString& caption, const QString& text, bool question)
+{
+    QMessageBox box(icon, caption, text, QMessageBox::NoButton, owner);
+    if (question) {
+        box.addButton(QMessageBox::Yes)->setText(u"Да"_s);
+        box.addButton(QMessageBox::No)->setText(u"Нет"_s);
+        box.setDefaultButton(QMessageBox::Yes);
+    } else {
+        box.addButton(QMessageBox::Ok)->setText(u"OK"_s);
+    }
+    return box.exec();
+}
 } // namespace
 
 ScriptedPrompts::ScriptedPrompts()
@@ -34,8 +52,7 @@ bool askQuestion(QWidget* owner, const QString& text, const QString& caption)
         script->shown.append({PromptRecord::Question, text, caption});
         return !script->answers.isEmpty() && script->answers.takeFirst();
     }
-    return QMessageBox::question(owner, caption, text, QMessageBox::Yes | QMessageBox::No, QMessageBox::Yes) ==
-           QMessageBox::Yes;
+    return runBox(owner, QMessageBox::Question, caption, text, true) == QMessageBox::Yes;
 }
 
 void showNotice(QWidget* owner, const QString& text)
@@ -44,5 +61,5 @@ void showNotice(QWidget* owner, const QString& text)
         script->shown.append({PromptRecord::Notice, text, title});
         return;
     }
-    QMessageBox::information(owner, title, text, QMessageBox::Ok);
+    runBox(owner, QMessageBox::Information, title, text, false);
 }

@@ -2,6 +2,7 @@
 
 #include <QCoreApplication>
 #include <QHostAddress>
+#include <QLoggingCategory>
 #include <QVBoxLayout>
 #include <QWebEngineHistory>
 #include <QWebEngineProfile>
@@ -28,15 +29,34 @@ WebView::WebView(QWidget* parent) : QWidget(parent)
 
 WebView::~WebView() = default;
 
+namespace {
+// Adds a switch to the engine's command line unless one of that name is there already.
+void addEngineSwitch(const QByteArray& name, const QByteArray& value = {})
+{
+    const QByteArray flags = qgetenv("QTWEBENGINE_CHROMIUM_FLAGS");
+    for (const QByteArray& flag : flags.split(' ')) {
+        if (flag == name || flag.startsWith(QByteArray(name + '=')))
+            return;
+    }
+    const QByteArray flag = value.isEmpty() ? name : QByteArray(name + '=' + value);
+    qputenv("QTWEBENGINE_CHROMIUM_FLAGS", flags.isEmpty() ? flag : flags + ' ' + flag);
+}
+} // namespace
+
 void WebView::prepareProcess()
 {
     // The engine shares its OpenGL contexts with the windows it draws into.
     QCoreApplication::setAttribute(Qt::AA_ShareOpenGLContexts);
-    if (geteuid() != 0)
-        return;
-    const QByteArray flags = qgetenv("QTWEBENGINE_CHROMIUM_FLAGS");
-    if (!flags.split(' ').contains("--no-sandbox"))
-        qputenv("QTWEBENGINE_CHROMIUM_FLAGS", flags.isEmpty() ? QByteArray("--no-sandbox") : flags + " --no-sandbox");
+    // The terminal stays quiet: no report of the engine's set-up, no console output of the pages
+    // shown. Its warnings still come through, and QT_LOGGING_RULES can bring the rest back.
+    QLoggingCategory::setFilterRules(u"qt.webenginecontext.info=false\njs=false"_s);
+    // Chromium's own log keeps to what stops it (a start-up race of its GPU channel, for one, is
+    // logged as an error and recovers); QTWEBENGINE_CHROMIUM_FLAGS=--log-level=0 shows everything.
+    addEngineSwitch("--log-level", "3");
+    // The engine's own pages (a page that cannot be loaded) speak the program's language, not the system's.
+    addEngineSwitch("--lang", "ru");
+    if (geteuid() == 0)
+        addEngineSwitch("--no-sandbox");
 }
 
 QWebEngineView* WebView::engineView()
@@ -46,6 +66,8 @@ QWebEngineView* WebView::engineView()
     m_view = new QWebEngineView(this);
     // Only what the program asks for: no icon fetched from the page's host behind its back.
     m_view->settings()->setAttribute(QWebEngineSettings::AutoLoadIconsForPage, false);
+    // The engine's page menu (save the page, view its source) is a browser's, not this program's.
+    m_view->setContextMenuPolicy(Qt::NoContextMenu);
     layout()->addWidget(m_view);
     connect(m_view, &QWebEngineView::urlChanged, this, [this](const QUrl& url) {
         if (url.isEmpty() || url == m_url)

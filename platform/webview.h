@@ -14,7 +14,9 @@ public:
     explicit WebView(QWidget* parent = nullptr);
     ~WebView() override;
 
-    // Call before the application object exists: Chromium will not run as root inside its sandbox.
+    // Call before the application object exists. Sets the engine's language (Russian, for its own
+    // pages), keeps its reports off the terminal unless something fails, and turns off Chromium's
+    // sandbox when running as root, where it will not start.
     static void prepareProcess();
 
     // Starts loading the address; the page loads on its own and nobody waits for it.

@@ -140,6 +140,9 @@ make_certificates
 http_port=$(pick_port "${ORDER_DEMO_HTTP_PORT:-8765}")
 smtp_port=$(pick_port "${ORDER_DEMO_SMTP_PORT:-8587}")
 host=127.0.0.1:$http_port
+# The main site by name: the about box opens it under "www." in front, and a browser sends
+# www.localhost to this machine, as it does any name under localhost.
+main_host=localhost:$http_port
 
 # The servers come first: they hold their ports while Order is built for them.
 "$py" -u -m http.server --bind 127.0.0.1 "$http_port" --directory "$root/demo/supplier" \
@@ -154,7 +157,7 @@ wait_for_port "${pids[-1]}" "$smtp_port"
 # The hosts are fixed in the program when it is configured, so a change of port means a new configure;
 # the same ports leave the build as it was.
 cmake -S . -B "$build" -G Ninja -DBUILD_TESTING=OFF \
-    -DORDER_DOWNLOAD_HOST="$host" -DORDER_MAIN_HOST="$host" \
+    -DORDER_DOWNLOAD_HOST="$host" -DORDER_MAIN_HOST="$main_host" \
     -DORDER_SMTP_HOST=127.0.0.1 -DORDER_SMTP_PORT="$smtp_port" \
     -DORDER_MAILBOX1="$mailbox1" -DORDER_MAILBOX1_PASSWORD="$password1" \
     -DORDER_MAILBOX2="$mailbox2" -DORDER_MAILBOX2_PASSWORD="$password2" \
@@ -204,6 +207,14 @@ echo "Demo supplier: http://$host/ (requests logged in $build/demo-http.log)"
 echo "Demo mail server: 127.0.0.1:$smtp_port; received mails are shown here and kept in $spool"
 echo "Starting Order from $program; closing it stops both servers."
 echo
+
+# Qt and its web engine want a runtime folder of the user's own. A desktop session has one; a root
+# shell in a container may not, and Qt would say so on the terminal.
+if [ -z "${XDG_RUNTIME_DIR:-}" ]; then
+    export XDG_RUNTIME_DIR=$build/demo-runtime
+    mkdir -p "$XDG_RUNTIME_DIR"
+    chmod 700 "$XDG_RUNTIME_DIR"
+fi
 
 # In the background and waited for, so that a signal to this script still stops the servers. Numbers as a
 # Russian customer's system writes them (a decimal comma), whatever this machine's own locale.

@@ -8,7 +8,7 @@ $SUDO apt-get update -q
 $SUDO apt-get install -y -q --no-install-recommends \
     build-essential cmake ninja-build pkg-config \
     qt6-base-dev qt6-base-dev-tools libgl-dev \
-    qt6-webengine-dev \
+    qt6-webengine-dev qt6-translations-l10n \
     libcurl4-openssl-dev libssl-dev \
     libbenchmark-dev \
     fonts-dejavu-core

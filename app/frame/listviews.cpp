@@ -1,5 +1,6 @@
 #include "app/frame/listviews.h"
 
+#include "platform/displaytext.h"
 #include "platform/framewidgets.h"
 
 #include <QEvent>
@@ -29,6 +30,13 @@ public:
         painter->drawLine(cell.topRight(), cell.bottomRight());
         painter->drawLine(cell.bottomLeft(), cell.bottomRight());
         painter->restore();
+    }
+
+    // A row shows a bounded prefix of its text; the item keeps the whole text.
+    void initStyleOption(QStyleOptionViewItem* option, const QModelIndex& index) const override
+    {
+        QStyledItemDelegate::initStyleOption(option, index);
+        option->text = displayPrefix(option->text);
     }
 
     // A little air around the text, as the price list's rows have.

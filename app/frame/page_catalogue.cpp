@@ -14,6 +14,7 @@
 #include <QHeaderView>
 #include <QLabel>
 #include <QPushButton>
+#include <QScrollArea>
 #include <QTableView>
 #include <QToolButton>
 #include <QVBoxLayout>
@@ -60,7 +61,10 @@ QWidget* TForm1Frame::buildCataloguePage()
 
     auto* body = new QHBoxLayout;
     body->setSpacing(0);
-    body->addWidget(buildPhotoColumn());
+    // The photo column scrolls on its own when the window is low, and the list keeps its height.
+    auto* photoScroller = frame::makeScroller(buildPhotoColumn(), Qt::ScrollBarAlwaysOff);
+    photoScroller->setFixedWidth(Panel29->width());
+    body->addWidget(photoScroller);
     ORDER_CONTROL(ListView1, page);
     priceListModel = new PriceListModel(this);
     ListView1->setModel(priceListModel);

@@ -17,8 +17,9 @@ QWidget* TForm1Frame::buildLoadPage()
     frame::fillBackground(page, frame::colour::White);
     auto* column = frame::columnLayout(page, 0, 0);
 
-    // The page is cut in two equal halves: the picture above the middle, the status line below it,
-    // just above the activity indicator, which the resize handler puts 150 pixels under the middle.
+    // The page is cut in two equal halves: the picture above the middle, the status line and the
+    // credit line below it, both above the activity indicator, which the resize handler puts 150
+    // pixels under the middle (the credit line at the page's foot would lie under it in a low window).
     ORDER_CONTROL(Image2, page);
     Image2->setEnlargeSmall(false); // centred, shrunk when the window is small, never blown up
     Image2->setSizePolicy(QSizePolicy::Expanding, QSizePolicy::Ignored);
@@ -35,7 +36,7 @@ QWidget* TForm1Frame::buildLoadPage()
     Label57->setFont(frame::fontWithSize(Label57->font(), Label57->font().pointSizeF() * 1.2));
     Label57->setText(u"Загрузка"_s);
     lower->addWidget(Label57);
-    lower->addStretch(1);
+    lower->addSpacing(4);
     ORDER_CONTROL(Label49, lowerHalf);
     Label49->setAlignment(Qt::AlignCenter);
     Label49->setFont(frame::fontWithSize(Label49->font(), Label49->font().pointSizeF() * 0.85));
@@ -44,6 +45,9 @@ QWidget* TForm1Frame::buildLoadPage()
     Label49->setPalette(muted);
     Label49->setText(u"© Korvel — электронный каталог запчастей для грузовиков"_s);
     lower->addWidget(Label49);
+    lower->addStretch(1);
+    // In a low window the picture gives way first: the two lines are never squeezed together.
+    lowerHalf->setMinimumHeight(lower->totalMinimumSize().height());
     column->addWidget(lowerHalf, 1);
 
     // Placed by hand, not by the layout: the resize handler puts its left edge 30 pixels left of the

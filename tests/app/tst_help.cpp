@@ -231,6 +231,22 @@ private slots:
         }
     }
 
+    // An empty title would not stay empty: on X11 the application's name takes its place.
+    void smallWindowsShowNoTitle_data()
+    {
+        QTest::addColumn<QString>("window");
+        QTest::newRow("local help viewer") << u"Form3"_s;
+        QTest::newRow("about box") << u"Form4"_s;
+    }
+    void smallWindowsShowNoTitle()
+    {
+        QFETCH(QString, window);
+        auto form = start();
+        const QString title = form->findChild<QWidget*>(window)->windowTitle();
+        QVERIFY(!title.isEmpty());
+        QVERIFY2(title.trimmed().isEmpty(), qPrintable(title));
+    }
+
     void aboutBoxIsShownAgainAfterClosing()
     {
         auto form = start();

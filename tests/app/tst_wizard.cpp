@@ -9,6 +9,7 @@
 
 #include <QComboBox>
 #include <QFile>
+#include <QHeaderView>
 #include <QLabel>
 #include <QMenu>
 #include <QPushButton>
@@ -185,6 +186,10 @@ private slots:
         QCOMPARE(form->ListView1->font().pointSize(), priceSize);
         QCOMPARE(form->ListView2->font().pointSize(), listSize);
         QCOMPARE(form->ListView3->font().pointSize(), listSize);
+        // The column headers follow their view's size.
+        QCOMPARE(form->ListView1->horizontalHeader()->font().pointSize(), priceSize);
+        QCOMPARE(form->ListView2->header()->font().pointSize(), listSize);
+        QCOMPARE(form->ListView3->header()->font().pointSize(), listSize);
 
         QVERIFY(form->close());
         QCOMPARE(settingsFileLine(ParSettings::PriceFontSize), QString::number(priceSize));

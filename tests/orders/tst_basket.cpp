@@ -3,10 +3,12 @@
 #include "orders/tform2.h"
 #include "orders/tform6.h"
 #include "platform/clock.h"
+#include "platform/displaytext.h"
 #include "platform/prompts.h"
 #include "platform/savedialog.h"
 #include "programfolder.h"
 
+#include <QLabel>
 #include <QPlainTextEdit>
 #include <QSpinBox>
 #include <QStringDecoder>
@@ -375,6 +377,37 @@ private slots:
         QVERIFY(folder->read(u"order.txt"_s)
                     .contains(QByteArray(
                         QStringEncoder("windows-1251").encode(lang(24) + u"Фильтр\u00A0масляный?КАМАЗ?Евро-2   "_s))));
+    }
+
+    // A name of megabytes: the list, the photo column's label and both dialogs show a prefix, while
+    // the basket row and the order text keep every character.
+    void longNameIsShownCutAndKeptWhole()
+    {
+        const QString name = u"Фильтр "_s + QString(4'000'000, u'Ж') + u" конец"_s;
+        showCatalogue({{name, u"10"_s}});
+        const auto shownPrefix = [&name](const QString& shown) {
+            return shown.size() <= DisplayTextLimit && shown.endsWith(u'…') && name.startsWith(shown.chopped(1));
+        };
+        QVERIFY(shownPrefix(form->priceListModel->data(form->priceListModel->index(0, 0)).toString()));
+        QCOMPARE(form->priceListModel->itemText(0, PriceListModel::NameColumn), name);
+
+        form->show();
+        QVERIFY(QTest::qWaitForWindowExposed(form.get()));
+        const QRect firstRow = form->ListView1->visualRect(form->priceListModel->index(0, 0));
+        QTest::mouseClick(form->ListView1->viewport(), Qt::LeftButton, {}, firstRow.center());
+        QTRY_VERIFY(shownPrefix(form->Label62->text()));
+
+        addToBasket(0, u"2"_s);
+        QVERIFY(shownPrefix(form->Form2->Memo1->toPlainText()));
+        QCOMPARE(basketNames(), QStringList{name});
+        form->ListView2->topLevelItem(0)->setSelected(true);
+        form->c1Click();
+        QVERIFY(shownPrefix(form->Form6->Label2->text()));
+        form->Form6->close();
+
+        form->Timer1Timer();
+        form->SpeedButton11Click();
+        QVERIFY(form->composedOrderLines().join(u'\n').contains(name));
     }
 
     void composesAndSavesTheOrderText()
