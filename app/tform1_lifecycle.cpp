@@ -6,6 +6,7 @@
 #include "app/parsettings.h"
 #include "app/requisites.h"
 #include "app/startuperror.h"
+#include "catcher/handlerguard.h"
 #include "platform/activityindicator.h"
 #include "platform/fileerror.h"
 #include "platform/imageview.h"
@@ -231,6 +232,11 @@ void TForm1::FormClose(bool& keepOpen)
     Memo3.text() = Requisites::withFields(Memo3.text(), {Edit5->text(), ComboBox1->currentText(), Edit6->text(),
                                                          Edit7->text(), Edit8->text(), Edit9->text()});
     writeOrWarn([&] { Memo3.saveToFile(filePath(userFile)); });
+}
+
+void TForm1::connectShellHandlers()
+{
+    connectHandler(E1, &QAction::triggered, this, &TForm1::E1Click);
 }
 
 void TForm1::E1Click()

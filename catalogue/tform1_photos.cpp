@@ -3,6 +3,7 @@
 #include "app/tform1.h"
 
 #include "catalogue/pricelistmodel.h"
+#include "catcher/handlerguard.h"
 #include "platform/imageview.h"
 #include "platform/shellopen.h"
 #include "platform/toggleswitch.h"
@@ -36,7 +37,8 @@ protected:
     bool eventFilter(QObject* watched, QEvent* event) override
     {
         if (event->type() == QEvent::MouseButtonRelease && static_cast<QMouseEvent*>(event)->button() == Qt::LeftButton)
-            QMetaObject::invokeMethod(this, m_handler, Qt::QueuedConnection);
+            QMetaObject::invokeMethod(
+                this, [this, watched] { runHandler(watched, m_handler); }, Qt::QueuedConnection);
         return QObject::eventFilter(watched, event);
     }
 
@@ -62,7 +64,7 @@ int selectedRow(const QTableView* view)
 void TForm1::connectPhotos()
 {
     new ClickHook(ListView1->viewport(), [this] { ListView1Click(); });
-    connect(Button16, &QPushButton::clicked, this, &TForm1::Button16Click);
+    connectHandler(Button16, &QPushButton::clicked, this, &TForm1::Button16Click);
 }
 
 void TForm1::ListView1Click()
