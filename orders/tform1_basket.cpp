@@ -5,13 +5,11 @@
 #include "catalogue/pricelistmodel.h"
 #include "orders/tform2.h"
 #include "catcher/handlerguard.h"
-#include "platform/eventhooks.h"
 #include "platform/prompts.h"
 
 #include <QMenuBar>
 #include <QPlainTextEdit>
 #include <QSpinBox>
-#include <QTimer>
 
 #include <algorithm>
 

@@ -5,7 +5,6 @@
 #include "catcher/handlerguard.h"
 #include "platform/splitline.h"
 #include "orders/orderfiles.h"
-#include "platform/eventhooks.h"
 #include "platform/fileerror.h"
 #include "platform/prompts.h"
 

@@ -2,6 +2,8 @@
 
 #include <QAbstractItemView>
 #include <QAction>
+#include <QApplication>
+#include <QContextMenuEvent>
 #include <QMainWindow>
 #include <QMenu>
 #include <QMenuBar>
@@ -46,6 +48,10 @@ void choosePopupItem(QAbstractItemView* view, const QPoint& at, QAction* item)
     QMenu* menu = menuOf(item);
     if (!menu)
         return;
-    QTest::mouseClick(view->viewport(), Qt::RightButton, {}, at);
+    // The right button, then the context-menu request that the windowing system makes of it.
+    QWidget* area = view->viewport();
+    QTest::mouseClick(area, Qt::RightButton, {}, at);
+    QContextMenuEvent request(QContextMenuEvent::Mouse, at, area->mapToGlobal(at));
+    QApplication::sendEvent(area, &request);
     clickItem(menu, item);
 }
