@@ -23,6 +23,7 @@
 
 #include <QAbstractItemView>
 #include <QApplication>
+#include <QColor>
 #include <QDir>
 #include <QSignalSpy>
 #include <QSpinBox>
@@ -263,6 +264,9 @@ void TestWiring::controlReachesItsHandler_data()
         chooseMenuItem(r.form.get(), r.form->SpeedButton2);
         QCOMPARE(r.form->ListView1->model()->rowCount(), wholeListRows);
         QVERIFY(!r.form->SpeedButton2->isEnabled());
+        // The list's title row turns yellow while the whole list is on show.
+        const QModelIndex title = r.form->ListView1->model()->index(0, 0);
+        QCOMPARE(title.data(Qt::BackgroundRole).value<QColor>(), QColor(Qt::yellow));
     });
     row("SpeedButton5 (Show > Basket)", [](Rig& r) {
         r.addBasketRow(firstPart);
