@@ -75,11 +75,7 @@ public:
 class TestHandlerGuard : public QObject {
     Q_OBJECT
 private slots:
-    void init()
-    {
-        OrderApplication::instance()->setExceptionHandler(
-            [this](QObject* sender, std::exception_ptr error) { received.append({sender, error}); });
-    }
+    void init() { listen(); }
     void cleanup()
     {
         OrderApplication::instance()->clearExceptionHandler();
@@ -153,8 +149,7 @@ private slots:
         folder.write(u"par.ini"_s, settings.join(u"\r\n").toLatin1() + "\r\n");
         folder.remove(u"pricenew.txt"_s);
         TForm1 form(folder.path());
-        OrderApplication::instance()->setExceptionHandler(
-            [this](QObject* sender, std::exception_ptr error) { received.append({sender, error}); });
+        listen(); // in place of the window's own catcher, which attached itself
         for (QMenu* group : {form.F1, form.S1, form.O1, form.H1})
             group->menuAction()->setVisible(true);
         form.show();
@@ -175,6 +170,13 @@ private slots:
     }
 
 private:
+    void listen()
+    {
+        OrderApplication::instance()->setExceptionHandler([this](QObject* sender, std::exception_ptr error) {
+            received.append({sender, error});
+        });
+    }
+
     QList<ReceivedException> received;
 };
 

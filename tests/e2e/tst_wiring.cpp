@@ -116,7 +116,10 @@ struct Rig {
     {
         return form->ListView1->visualRect(form->ListView1->model()->index(row, 0)).center();
     }
-    void selectCatalogueRow(int row) { QTest::mouseClick(form->ListView1->viewport(), Qt::LeftButton, {}, catalogueRow(row)); }
+    void selectCatalogueRow(int row)
+    {
+        QTest::mouseClick(form->ListView1->viewport(), Qt::LeftButton, {}, catalogueRow(row));
+    }
     void openAddDialog()
     {
         showCatalogue();
@@ -155,7 +158,8 @@ struct Rig {
         const QByteArray order = ansi(firstPart + u"|403,15|руб.|2|806,3\r\n");
         folder.write(u"draft/d1.txt"_s, order);
         folder.write(u"draft/d2.txt"_s, order);
-        folder.write(u"draft/draft.list"_s, ansi(u"Черновик 1|01.12.2026|d1.txt\r\nЧерновик 2|02.12.2026|d2.txt\r\n"_s));
+        folder.write(u"draft/draft.list"_s,
+                     ansi(u"Черновик 1|01.12.2026|d1.txt\r\nЧерновик 2|02.12.2026|d2.txt\r\n"_s));
         folder.write(u"send/s1.txt"_s, order);
         folder.write(u"send/send.list"_s, ansi(u"Отправленный|03.12.2026|s1.txt\r\n"_s));
     }
@@ -189,7 +193,8 @@ struct Rig {
 // The user's own press: the control must be on show.
 void click(QWidget* control)
 {
-    QVERIFY2(control->isVisible() && !control->rect().isEmpty(), qPrintable(control->objectName() + u" is not on show"));
+    QVERIFY2(control->isVisible() && !control->rect().isEmpty(),
+             qPrintable(control->objectName() + u" is not on show"));
     QTest::mouseClick(control, Qt::LeftButton, {}, control->rect().center());
 }
 
