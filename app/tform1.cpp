@@ -5,6 +5,7 @@
 #include "app/tform4.h"
 #include "orders/tform6.h"
 #include "catalogue/pricelistmodel.h"
+#include "catcher/handlerguard.h"
 #include "catcher/tcatcher.h"
 #include "platform/onelinefields.h"
 
@@ -48,8 +49,14 @@ TForm1::TForm1(const QString& programFolder, QWidget* parent)
     connectUpdates();
     connectPhotos();
     connectBasket();
+    connectQuantity();
+    connectTotals();
+    connectOrderText();
+    connectOrderFiles();
     connectSavedOrders();
+    connectRepricing();
     connectMail();
+    connectStartup();
     FormCreate();
 
     // The dialogs come after the main window, hidden, and live as long as it does.
@@ -92,18 +99,12 @@ void TForm1::terminateApplication()
     QCoreApplication::exit(0);
 }
 
-void TForm1::connectShellHandlers()
-{
-    connect(E1, &QAction::triggered, this, &TForm1::E1Click);
-    connect(Timer5, &QTimer::timeout, this, &TForm1::Timer5Timer);
-}
-
 void TForm1::showEvent(QShowEvent* event)
 {
     TForm1Frame::showEvent(event);
     if (!m_shown) {
         m_shown = true;
-        FormShow();
+        runHandler(this, [this] { FormShow(); });
     }
 }
 
@@ -114,8 +115,13 @@ void TForm1::closeEvent(QCloseEvent* event)
         event->accept();
         return;
     }
-    bool keepOpen = false;
-    FormClose(keepOpen);
+    // A close handler that fails keeps the window open.
+    bool keepOpen = true;
+    runHandler(this, [this, &keepOpen] {
+        bool keep = false;
+        FormClose(keep);
+        keepOpen = keep;
+    });
     if (keepOpen) {
         event->ignore();
         return;
@@ -127,5 +133,5 @@ void TForm1::closeEvent(QCloseEvent* event)
 void TForm1::resizeEvent(QResizeEvent* event)
 {
     TForm1Frame::resizeEvent(event);
-    FormResize();
+    runHandler(this, [this] { FormResize(); });
 }

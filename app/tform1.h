@@ -210,7 +210,7 @@ protected:
     void resizeEvent(QResizeEvent* event) override;
 
 private:
-    // Each subsystem hooks its handlers to the frame's controls.
+    // Each handler file hooks its handlers to the frame's controls.
     void connectShellHandlers();
     void connectNavigation();
     void connectWizard();
@@ -218,9 +218,15 @@ private:
     void connectCatalogue();
     void connectPhotos();
     void connectBasket();
+    void connectQuantity();
+    void connectTotals();
+    void connectOrderText();
+    void connectOrderFiles();
     void connectSavedOrders();
+    void connectRepricing();
     void connectMail();
     void connectUpdates();
+    void connectStartup();
 
     SmtpOutcome sendOrderMail(const QString& mailbox, const QString& password);
     void orderSent();

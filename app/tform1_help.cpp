@@ -4,6 +4,7 @@
 
 #include "app/tform3.h"
 #include "app/tform4.h"
+#include "catcher/handlerguard.h"
 #include "orderconfig.h"
 #include "platform/shellopen.h"
 #include "platform/webview.h"
@@ -25,16 +26,16 @@ QString webAddress(const QString& scheme, const QString& host, const QString& pa
 
 void TForm1::connectHelp()
 {
-    connect(label18, &QAction::triggered, this, &TForm1::Label18Click);
-    connect(label21, &QAction::triggered, this, &TForm1::Label21Click);
-    connect(N6, &QAction::triggered, this, &TForm1::N6Click);
-    connect(N9, &QAction::triggered, this, &TForm1::N9Click);
-    connect(Label28, &ClickableLabel::clicked, this, &TForm1::Label28Click);
-    connect(Label31, &ClickableLabel::clicked, this, &TForm1::Label31Click);
-    connect(Label58, &ClickableLabel::clicked, this, &TForm1::Label58Click);
-    connect(Label59, &ClickableLabel::clicked, this, &TForm1::Label59Click);
-    connect(SpeedButton1, &QToolButton::clicked, this, &TForm1::SpeedButton1Click);
-    connect(SpeedButton3, &QToolButton::clicked, this, &TForm1::SpeedButton3Click);
+    connectHandler(label18, &QAction::triggered, this, &TForm1::Label18Click);
+    connectHandler(label21, &QAction::triggered, this, &TForm1::Label21Click);
+    connectHandler(N6, &QAction::triggered, this, &TForm1::N6Click);
+    connectHandler(N9, &QAction::triggered, this, &TForm1::N9Click);
+    connectHandler(Label28, &ClickableLabel::clicked, this, &TForm1::Label28Click);
+    connectHandler(Label31, &ClickableLabel::clicked, this, &TForm1::Label31Click);
+    connectHandler(Label58, &ClickableLabel::clicked, this, &TForm1::Label58Click);
+    connectHandler(Label59, &ClickableLabel::clicked, this, &TForm1::Label59Click);
+    connectHandler(SpeedButton1, &QToolButton::clicked, this, &TForm1::SpeedButton1Click);
+    connectHandler(SpeedButton3, &QToolButton::clicked, this, &TForm1::SpeedButton3Click);
 }
 
 void TForm1::Label18Click()

@@ -7,6 +7,7 @@
 #include "app/requisites.h"
 #include "app/startuperror.h"
 #include "app/windowgeometry.h"
+#include "catcher/handlerguard.h"
 #include "platform/activityindicator.h"
 #include "platform/fileerror.h"
 #include "platform/imageview.h"
@@ -248,6 +249,11 @@ void TForm1::FormClose(bool& keepOpen)
     Memo3.text() = Requisites::withFields(Memo3.text(), {Edit5->text(), ComboBox1->currentText(), Edit6->text(),
                                                          Edit7->text(), Edit8->text(), Edit9->text()});
     writeOrWarn([&] { Memo3.saveToFile(filePath(userFile)); });
+}
+
+void TForm1::connectShellHandlers()
+{
+    connectHandler(E1, &QAction::triggered, this, &TForm1::E1Click);
 }
 
 void TForm1::E1Click()

@@ -1,6 +1,7 @@
 // Page navigation: the menu items and buttons that switch pages, and the window's resize handler.
 #include "app/tform1.h"
 
+#include "catcher/handlerguard.h"
 #include "platform/activityindicator.h"
 
 #include <QAction>
@@ -42,15 +43,15 @@ void showHelpPage(TForm1& window, const QString& name)
 
 void TForm1::connectNavigation()
 {
-    connect(SpeedButton4, &QAction::triggered, this, &TForm1::SpeedButton4Click);
-    connect(SpeedButton5, &QAction::triggered, this, &TForm1::SpeedButton5Click);
-    connect(SpeedButton7, &QAction::triggered, this, &TForm1::SpeedButton7Click);
-    connect(SpeedButton12, &QAction::triggered, this, &TForm1::SpeedButton12Click);
-    connect(SpeedButton15, &QAction::triggered, this, &TForm1::SpeedButton15Click);
-    connect(label17, &QAction::triggered, this, &TForm1::Label17Click);
-    connect(label19, &QAction::triggered, this, &TForm1::Label19Click);
-    connect(label20, &QAction::triggered, this, &TForm1::Label20Click);
-    connect(Button22, &QPushButton::clicked, this, &TForm1::Button22Click);
+    connectHandler(SpeedButton4, &QAction::triggered, this, &TForm1::SpeedButton4Click);
+    connectHandler(SpeedButton5, &QAction::triggered, this, &TForm1::SpeedButton5Click);
+    connectHandler(SpeedButton7, &QAction::triggered, this, &TForm1::SpeedButton7Click);
+    connectHandler(SpeedButton12, &QAction::triggered, this, &TForm1::SpeedButton12Click);
+    connectHandler(SpeedButton15, &QAction::triggered, this, &TForm1::SpeedButton15Click);
+    connectHandler(label17, &QAction::triggered, this, &TForm1::Label17Click);
+    connectHandler(label19, &QAction::triggered, this, &TForm1::Label19Click);
+    connectHandler(label20, &QAction::triggered, this, &TForm1::Label20Click);
+    connectHandler(Button22, &QPushButton::clicked, this, &TForm1::Button22Click);
 }
 
 void TForm1::SpeedButton4Click()
@@ -68,9 +69,9 @@ void TForm1::SpeedButton7Click()
     showMenuPage(*this, u"allapp"_s, false);
     // The page always opens with its list read afresh: the click of whichever toggle is down.
     if (SpeedButton8->isChecked())
-        SpeedButton8->click();
+        pressFromCode(SpeedButton8);
     if (SpeedButton9->isChecked())
-        SpeedButton9->click();
+        pressFromCode(SpeedButton9);
 }
 
 void TForm1::SpeedButton12Click()

@@ -3,6 +3,7 @@
 
 #include "app/fontsize.h"
 #include "app/parsettings.h"
+#include "catcher/handlerguard.h"
 
 #include <QAction>
 #include <QComboBox>
@@ -20,12 +21,12 @@ constexpr int managerCaption = 137;
 
 void TForm1::connectWizard()
 {
-    connect(Button9, &QPushButton::clicked, this, &TForm1::Button9Click);
-    connect(Button10, &QPushButton::clicked, this, &TForm1::Button10Click);
+    connectHandler(Button9, &QPushButton::clicked, this, &TForm1::Button9Click);
+    connectHandler(Button10, &QPushButton::clicked, this, &TForm1::Button10Click);
     // activated: the user's pick only; a choice set from code changes nothing.
-    connect(ComboBox3, &QComboBox::activated, this, &TForm1::ComboBox3Change);
-    connect(ComboBox4, &QComboBox::activated, this, &TForm1::ComboBox4Change);
-    connect(ComboBox6, &QComboBox::activated, this, &TForm1::ComboBox6Change);
+    connectHandler(ComboBox3, &QComboBox::activated, this, &TForm1::ComboBox3Change);
+    connectHandler(ComboBox4, &QComboBox::activated, this, &TForm1::ComboBox4Change);
+    connectHandler(ComboBox6, &QComboBox::activated, this, &TForm1::ComboBox6Change);
 }
 
 void TForm1::Button9Click()

@@ -1,5 +1,6 @@
 #include "app/tform1frame.h"
 
+#include "catcher/handlerguard.h"
 #include "platform/framewidgets.h"
 
 #include <QAction>
@@ -91,6 +92,6 @@ QWidget* TForm1Frame::page(const QString& name) const
 
 void TForm1Frame::clickMenuItem(QAction* item)
 {
-    if (item && item->isEnabled())
-        item->trigger();
+    if (item)
+        pressFromCode(item);
 }

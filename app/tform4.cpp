@@ -1,5 +1,6 @@
 #include "app/tform4.h"
 
+#include "catcher/handlerguard.h"
 #include "platform/framewidgets.h"
 #include "app/tform1.h"
 #include "platform/shellopen.h"
@@ -65,7 +66,7 @@ TForm4::TForm4(TForm1* mainWindow)
     Button1->setFixedSize(257, 33);
     frame::makePrimary(Button1);
     Button1->setFont(frame::fontWithSize(Button1->font(), -1, QFont::Bold));
-    connect(Button1, &QPushButton::clicked, this, &TForm4::Button1Click);
+    connectHandler(Button1, &QPushButton::clicked, this, &TForm4::Button1Click);
 
     auto* column = new QVBoxLayout(Panel1);
     column->setContentsMargins(22, 18, 22, 18);

@@ -4,6 +4,7 @@
 
 #include "catalogue/pricecolumns.h"
 #include "catalogue/pricelistmodel.h"
+#include "catcher/handlerguard.h"
 #include "platform/eventhooks.h"
 
 namespace {
@@ -14,16 +15,15 @@ constexpr int currencyWordLine = 6;
 
 void TForm1::connectCatalogue()
 {
-    connect(SpeedButton2, &QAction::triggered, this, &TForm1::SpeedButton2Click);
-    connect(Button20, &QPushButton::clicked, this, &TForm1::Button20Click);
-    connect(Button2, &QPushButton::clicked, this, &TForm1::Button2Click);
-    connect(Button19, &QPushButton::clicked, this, &TForm1::Button19Click);
+    connectHandler(SpeedButton2, &QAction::triggered, this, &TForm1::SpeedButton2Click);
+    connectHandler(Button20, &QPushButton::clicked, this, &TForm1::Button20Click);
+    connectHandler(Button2, &QPushButton::clicked, this, &TForm1::Button2Click);
+    connectHandler(Button19, &QPushButton::clicked, this, &TForm1::Button19Click);
     // The header row is yellow exactly while the whole-list command is spent.
     connect(SpeedButton2, &QAction::enabledChanged, this,
             [this](bool enabled) { priceListModel->setWholeListShown(!enabled); });
-    onKeyDown(ComboBox5, [this](const QKeyEvent& key) { ComboBox5KeyDown(key); });
-    onKeyDown(ListView1, [this](const QKeyEvent& key) { ListView1KeyDown(key); });
-    onDoubleClick(ListView1->viewport(), [this] { ListView1DblClick(); });
+    connectKeyDown(ComboBox5, [this](const QKeyEvent& key) { ComboBox5KeyDown(key); });
+    connectKeyDown(ListView1, [this](const QKeyEvent& key) { ListView1KeyDown(key); });
 }
 
 // Empties the raw list, the view and the column lists, then reads the price list file afresh.
@@ -85,7 +85,7 @@ void TForm1::Button2Click()
 void TForm1::ComboBox5KeyDown(const QKeyEvent& key)
 {
     if (isEnterKey(key))
-        Button2->click();
+        pressFromCode(Button2);
 }
 
 void TForm1::ListView1KeyDown(const QKeyEvent& key)

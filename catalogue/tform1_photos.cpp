@@ -3,6 +3,7 @@
 #include "app/tform1.h"
 
 #include "catalogue/pricelistmodel.h"
+#include "catcher/handlerguard.h"
 #include "platform/displaytext.h"
 #include "platform/imageview.h"
 #include "platform/shellopen.h"
@@ -45,7 +46,8 @@ protected:
             if (type == QEvent::MouseButtonDblClick)
                 m_endingDoubleClick = true;
             else if (!std::exchange(m_endingDoubleClick, false))
-                QMetaObject::invokeMethod(this, m_handler, Qt::QueuedConnection);
+                QMetaObject::invokeMethod(
+                    this, [this, watched] { runHandler(watched, m_handler); }, Qt::QueuedConnection);
         }
         return QObject::eventFilter(watched, event);
     }
@@ -74,7 +76,7 @@ int selectedRow(const QTableView* view)
 void TForm1::connectPhotos()
 {
     new ClickHook(ListView1->viewport(), [this] { ListView1Click(); });
-    connect(Button16, &QPushButton::clicked, this, &TForm1::Button16Click);
+    connectHandler(Button16, &QPushButton::clicked, this, &TForm1::Button16Click);
 }
 
 void TForm1::ListView1Click()

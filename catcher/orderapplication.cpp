@@ -25,6 +25,17 @@ QString describe(const QObject* sender)
     return QString::fromLatin1(sender->metaObject()->className()) + u" \"" + sender->objectName() + u'"';
 }
 
+bool isSilentAbort(std::exception_ptr error)
+{
+    try {
+        std::rethrow_exception(error);
+    } catch (const SilentAbort&) {
+        return true;
+    } catch (...) {
+        return false;
+    }
+}
+
 } // namespace
 
 OrderApplication::OrderApplication(int& argc, char** argv) : QApplication(argc, argv) {}
@@ -40,10 +51,8 @@ bool OrderApplication::notify(QObject* receiver, QEvent* event)
 {
     try {
         return QApplication::notify(receiver, event);
-    } catch (const SilentAbort&) {
-        return false;
     } catch (...) {
-        handleException(receiver, std::current_exception());
+        passOnException(receiver, std::current_exception());
         return false;
     }
 }
@@ -58,19 +67,22 @@ void OrderApplication::clearExceptionHandler()
     m_exceptionHandler = nullptr;
 }
 
-void OrderApplication::handleException(QObject* sender, std::exception_ptr error)
+void OrderApplication::passOnException(QObject* sender, std::exception_ptr error)
 {
+    if (isSilentAbort(error))
+        return;
     // A handler that failed half-way through a press must not leave the mouse captured.
     if (QWidget* grabber = QWidget::mouseGrabber())
         grabber->releaseMouse();
 
-    if (!m_exceptionHandler) {
+    OrderApplication* app = instance();
+    if (!app || !app->m_exceptionHandler) {
         qWarning().noquote() << "Unhandled exception in an event handler of" << describe(sender) << u':'
                              << describe(error);
         return;
     }
     // Copied so that a handler which detaches itself while it runs is not destroyed under its feet.
-    const ExceptionHandler handler = m_exceptionHandler;
+    const ExceptionHandler handler = app->m_exceptionHandler;
     try {
         handler(sender, error);
     } catch (...) {

@@ -20,7 +20,12 @@ public:
     // The running application, or nullptr when there is none or it is a plain QApplication.
     static OrderApplication* instance();
 
+    // The last resort: what a handler run outside the guard at its edge lets escape is caught here.
     bool notify(QObject* receiver, QEvent* event) override;
+
+    // What a handler let escape: the silent abort is dropped, anything else goes to the attached
+    // handler, or to stderr when none is attached or the application is a plain QApplication.
+    static void passOnException(QObject* sender, std::exception_ptr error);
 
     // Replaces the attached handler; the one held before is dropped, not chained.
     void setExceptionHandler(ExceptionHandler handler);
@@ -29,7 +34,5 @@ public:
     const ExceptionHandler& exceptionHandler() const { return m_exceptionHandler; }
 
 private:
-    void handleException(QObject* sender, std::exception_ptr error);
-
     ExceptionHandler m_exceptionHandler;
 };

@@ -2,6 +2,7 @@
 // second as a fallback; and messages to the manager or to support.
 #include "app/tform1.h"
 
+#include "catcher/handlerguard.h"
 #include "mail/mailmessage.h"
 #include "platform/prompts.h"
 #include "platform/smtpclient.h"
@@ -33,9 +34,9 @@ SmtpSubmission submissionFrom(const MailSettings& settings, const QString& mailb
 
 void TForm1::connectMail()
 {
-    connect(Button1, &QPushButton::clicked, this, &TForm1::Button1Click);
-    connect(Button7, &QPushButton::clicked, this, &TForm1::Button7Click);
-    connect(ComboBox2, &QComboBox::textActivated, this, &TForm1::ComboBox2Change);
+    connectHandler(Button1, &QPushButton::clicked, this, &TForm1::Button1Click);
+    connectHandler(Button7, &QPushButton::clicked, this, &TForm1::Button7Click);
+    connectHandler(ComboBox2, &QComboBox::textActivated, this, &TForm1::ComboBox2Change);
 }
 
 SmtpOutcome TForm1::sendOrderMail(const QString& mailbox, const QString& password)

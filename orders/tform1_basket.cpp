@@ -4,6 +4,7 @@
 
 #include "catalogue/pricelistmodel.h"
 #include "orders/tform2.h"
+#include "catcher/handlerguard.h"
 #include "platform/displaytext.h"
 #include "platform/eventhooks.h"
 #include "platform/prompts.h"
@@ -11,7 +12,6 @@
 #include <QMenuBar>
 #include <QPlainTextEdit>
 #include <QSpinBox>
-#include <QTimer>
 
 #include <algorithm>
 
@@ -41,31 +41,12 @@ const QString specialPrice = QStringLiteral("0,01");
 
 void TForm1::connectBasket()
 {
-    connect(SpeedButton10, &QToolButton::clicked, this, &TForm1::SpeedButton10Click);
-    connect(Button6, &QPushButton::clicked, this, &TForm1::Button6Click);
-    connect(button3, &QAction::triggered, this, &TForm1::Button3Click);
-    connect(button4, &QAction::triggered, this, &TForm1::Button4Click);
-    connect(Button18, &QPushButton::clicked, this, &TForm1::Button18Click);
-    connect(SpeedButton11, &QToolButton::clicked, this, &TForm1::SpeedButton11Click);
-    connect(SpeedButton13, &QToolButton::clicked, this, &TForm1::SpeedButton13Click);
-    connect(c1, &QAction::triggered, this, &TForm1::c1Click);
-    onDoubleClick(ListView2->viewport(), [this] { ListView2DblClick(); });
-    onKeyDown(ListView2, [this](const QKeyEvent& key) { ListView2KeyDown(key); });
-    connect(Image10, &ClickableLabel::clicked, this, &TForm1::Image10Click);
-    connect(Label64, &ClickableLabel::clicked, this, &TForm1::Label64Click);
-
-    // The totals timers run from the window's creation to the end of the program.
-    const auto startTimer = [this](QTimer*& timer, const char* name, int interval, void (TForm1::*tick)()) {
-        timer = new QTimer(this);
-        timer->setObjectName(QString::fromLatin1(name));
-        timer->setInterval(interval);
-        connect(timer, &QTimer::timeout, this, tick);
-        timer->start();
-    };
-    startTimer(Timer1, "Timer1", 1000, &TForm1::Timer1Timer);
-    startTimer(Timer2, "Timer2", 300, &TForm1::Timer2Timer);
-    startTimer(Timer3, "Timer3", 1000, &TForm1::Timer3Timer);
-    startTimer(Timer4, "Timer4", 300, &TForm1::Timer4Timer);
+    connectDoubleClick(ListView1->viewport(), [this] { ListView1DblClick(); });
+    connectHandler(SpeedButton10, &QToolButton::clicked, this, &TForm1::SpeedButton10Click);
+    connectHandler(Button6, &QPushButton::clicked, this, &TForm1::Button6Click);
+    connectHandler(button3, &QAction::triggered, this, &TForm1::Button3Click);
+    connectHandler(button4, &QAction::triggered, this, &TForm1::Button4Click);
+    connectHandler(Button18, &QPushButton::clicked, this, &TForm1::Button18Click);
 }
 
 QList<BasketRow> TForm1::basketRows() const

@@ -1,8 +1,14 @@
 // Saving the basket as a draft, and recording a sent order.
 #include "app/tform1.h"
 
+#include "catcher/handlerguard.h"
 #include "orders/orderfiles.h"
 #include "platform/prompts.h"
+
+void TForm1::connectOrderFiles()
+{
+    connectHandler(Button5, &QPushButton::clicked, this, &TForm1::Button5Click);
+}
 
 void TForm1::Button5Click()
 {

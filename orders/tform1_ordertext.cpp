@@ -2,6 +2,7 @@
 // "ok", and saved as a text file where the user chooses.
 #include "app/tform1.h"
 
+#include "catcher/handlerguard.h"
 #include "orders/ordertext.h"
 #include "platform/clock.h"
 #include "platform/filestore.h"
@@ -11,6 +12,12 @@
 #include "platform/textlines.h"
 
 #include <QPlainTextEdit>
+
+void TForm1::connectOrderText()
+{
+    connectHandler(SpeedButton11, &QToolButton::clicked, this, &TForm1::SpeedButton11Click);
+    connectHandler(SpeedButton13, &QToolButton::clicked, this, &TForm1::SpeedButton13Click);
+}
 
 void TForm1::SpeedButton11Click()
 {

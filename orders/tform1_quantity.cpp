@@ -2,12 +2,20 @@
 #include "app/tform1.h"
 
 #include "orders/tform6.h"
+#include "catcher/handlerguard.h"
 #include "platform/displaytext.h"
 #include "platform/eventhooks.h"
 
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
+
+void TForm1::connectQuantity()
+{
+    connectHandler(c1, &QAction::triggered, this, &TForm1::c1Click);
+    connectDoubleClick(ListView2->viewport(), [this] { ListView2DblClick(); });
+    connectKeyDown(ListView2, [this](const QKeyEvent& key) { ListView2KeyDown(key); });
+}
 
 void TForm1::c1Click()
 {
@@ -30,13 +38,13 @@ void TForm1::c1Click()
 
 void TForm1::ListView2DblClick()
 {
-    c1->trigger();
+    pressFromCode(c1);
 }
 
 void TForm1::ListView2KeyDown(const QKeyEvent& key)
 {
     if (key.key() == Qt::Key_Delete)
-        button3->trigger();
+        pressFromCode(button3);
     else if (isEnterKey(key))
-        c1->trigger();
+        pressFromCode(c1);
 }

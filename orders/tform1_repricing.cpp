@@ -2,7 +2,14 @@
 #include "app/tform1.h"
 
 #include "catalogue/pricelistmodel.h"
+#include "catcher/handlerguard.h"
 #include "orders/repricing.h"
+
+void TForm1::connectRepricing()
+{
+    connectHandler(Button11, &QPushButton::clicked, this, &TForm1::Button11Click);
+    connectHandler(Button13, &QPushButton::clicked, this, &TForm1::Button13Click);
+}
 
 void TForm1::Button11Click()
 {
@@ -24,5 +31,5 @@ void TForm1::Button13Click()
     Label38 = QStringLiteral("main");
     ComboBox5->show();
     Button2->show();
-    Button2->click();
+    pressFromCode(Button2);
 }

@@ -2,9 +2,9 @@
 // a question, or reopened into the basket.
 #include "app/tform1.h"
 
+#include "catcher/handlerguard.h"
 #include "platform/splitline.h"
 #include "orders/orderfiles.h"
-#include "platform/eventhooks.h"
 #include "platform/fileerror.h"
 #include "platform/prompts.h"
 
@@ -37,14 +37,11 @@ int selectedRow(const QTreeWidget* view)
 
 void TForm1::connectSavedOrders()
 {
-    connect(Button5, &QPushButton::clicked, this, &TForm1::Button5Click);
-    connect(SpeedButton8, &QToolButton::clicked, this, &TForm1::SpeedButton8Click);
-    connect(SpeedButton9, &QToolButton::clicked, this, &TForm1::SpeedButton9Click);
-    connect(ListView3, &QTreeWidget::itemClicked, this, &TForm1::ListView3Click);
-    connect(Button12, &QPushButton::clicked, this, &TForm1::Button12Click);
-    onDoubleClick(ListView3->viewport(), [this] { ListView3DblClick(); });
-    connect(Button11, &QPushButton::clicked, this, &TForm1::Button11Click);
-    connect(Button13, &QPushButton::clicked, this, &TForm1::Button13Click);
+    connectHandler(SpeedButton8, &QToolButton::clicked, this, &TForm1::SpeedButton8Click);
+    connectHandler(SpeedButton9, &QToolButton::clicked, this, &TForm1::SpeedButton9Click);
+    connectHandler(ListView3, &QTreeWidget::itemClicked, this, &TForm1::ListView3Click);
+    connectHandler(Button12, &QPushButton::clicked, this, &TForm1::Button12Click);
+    connectDoubleClick(ListView3->viewport(), [this] { ListView3DblClick(); });
 }
 
 // Shows the list of one index file: every line read afresh, split into its three fields.

@@ -2,8 +2,30 @@
 // summary and the enabled state of the add button and the basket menu item up to date.
 #include "app/tform1.h"
 
+#include "catcher/handlerguard.h"
 #include "orders/baskettotals.h"
 #include "platform/numbertext.h"
+
+#include <QTimer>
+
+void TForm1::connectTotals()
+{
+    connectHandler(Image10, &ClickableLabel::clicked, this, &TForm1::Image10Click);
+    connectHandler(Label64, &ClickableLabel::clicked, this, &TForm1::Label64Click);
+
+    // The totals timers run from the window's creation to the end of the program.
+    const auto startTimer = [this](QTimer*& timer, const char* name, int interval, void (TForm1::*tick)()) {
+        timer = new QTimer(this);
+        timer->setObjectName(QString::fromLatin1(name));
+        timer->setInterval(interval);
+        connectHandler(timer, &QTimer::timeout, this, tick);
+        timer->start();
+    };
+    startTimer(Timer1, "Timer1", 1000, &TForm1::Timer1Timer);
+    startTimer(Timer2, "Timer2", 300, &TForm1::Timer2Timer);
+    startTimer(Timer3, "Timer3", 1000, &TForm1::Timer3Timer);
+    startTimer(Timer4, "Timer4", 300, &TForm1::Timer4Timer);
+}
 
 void TForm1::Timer1Timer()
 {

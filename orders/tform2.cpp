@@ -1,5 +1,6 @@
 #include "orders/tform2.h"
 
+#include "catcher/handlerguard.h"
 #include "platform/framewidgets.h"
 #include "app/tform1.h"
 #include "platform/numbertext.h"
@@ -88,12 +89,12 @@ TForm2::TForm2(TForm1* mainWindow)
     Timer1 = new QTimer(this);
     Timer1->setObjectName(QStringLiteral("Timer1"));
     Timer1->setInterval(100);
-    connect(Timer1, &QTimer::timeout, this, &TForm2::Timer1Timer);
+    connectHandler(Timer1, &QTimer::timeout, this, &TForm2::Timer1Timer);
     Timer1->start();
-    connect(SpinEdit1, &QSpinBox::textChanged, this, &TForm2::SpinEdit1Change);
+    connectHandler(SpinEdit1, &QSpinBox::textChanged, this, &TForm2::SpinEdit1Change);
     frame::showTextsAsTheyStand(this);
-    connect(Button1, &QPushButton::clicked, this, &TForm2::Button1Click);
-    connect(Button2, &QPushButton::clicked, this, &TForm2::Button2Click);
+    connectHandler(Button1, &QPushButton::clicked, this, &TForm2::Button1Click);
+    connectHandler(Button2, &QPushButton::clicked, this, &TForm2::Button2Click);
 }
 
 int TForm2::quantity() const
@@ -125,7 +126,7 @@ void TForm2::Button1Click()
 {
     hide();
     Form1->setMainWindowEnabled(true);
-    Form1->Button6->click();
+    pressFromCode(Form1->Button6);
 }
 
 void TForm2::Button2Click()

@@ -1,5 +1,6 @@
 #include "orders/tform6.h"
 
+#include "catcher/handlerguard.h"
 #include "platform/framewidgets.h"
 #include "app/tform1.h"
 #include "platform/numbertext.h"
@@ -56,8 +57,8 @@ TForm6::TForm6(TForm1* mainWindow)
     setTabOrder(Button1, Button2);
 
     frame::showTextsAsTheyStand(this);
-    connect(Button1, &QPushButton::clicked, this, &TForm6::Button1Click);
-    connect(Button2, &QPushButton::clicked, this, &TForm6::Button2Click);
+    connectHandler(Button1, &QPushButton::clicked, this, &TForm6::Button1Click);
+    connectHandler(Button2, &QPushButton::clicked, this, &TForm6::Button2Click);
 }
 
 void TForm6::closeAndEnableMainWindow()

@@ -2,10 +2,17 @@
 // working catalogue, and runs again at every tick until one run gets through.
 #include "app/tform1.h"
 
+#include "catcher/handlerguard.h"
+
 #include <QMenu>
 #include <QTimer>
 
 #include <exception>
+
+void TForm1::connectStartup()
+{
+    connectHandler(Timer5, &QTimer::timeout, this, &TForm1::Timer5Timer);
+}
 
 void TForm1::Timer5Timer()
 {

@@ -3,6 +3,7 @@
 // which absorb their failures; what a failed download leaves is said at each operation.
 #include "app/tform1.h"
 
+#include "catcher/handlerguard.h"
 #include "platform/splitline.h"
 #include "platform/shellopen.h"
 #include "updates/downloadsteps.h"
@@ -28,9 +29,9 @@ constexpr int managerSlots = 4;
 
 void TForm1::connectUpdates()
 {
-    connect(button8, &QAction::triggered, this, &TForm1::Button8Click);
-    connect(Button15, &QPushButton::clicked, this, &TForm1::Button15Click);
-    connect(Button14, &QPushButton::clicked, this, &TForm1::Button14Click);
+    connectHandler(button8, &QAction::triggered, this, &TForm1::Button8Click);
+    connectHandler(Button15, &QPushButton::clicked, this, &TForm1::Button15Click);
+    connectHandler(Button14, &QPushButton::clicked, this, &TForm1::Button14Click);
 }
 
 void TForm1::Button8Click()
@@ -47,7 +48,7 @@ void TForm1::Button8Click()
         updateprog();
         updatenews();
         updatecat();
-        Button15->click();
+        pressFromCode(Button15);
     } catch (const std::exception&) {
         // The command never reports: a step that fails skips the steps after it.
     }

@@ -1,0 +1,57 @@
+#include "userpress.h"
+
+#include <QAbstractItemView>
+#include <QAction>
+#include <QApplication>
+#include <QContextMenuEvent>
+#include <QMainWindow>
+#include <QMenu>
+#include <QMenuBar>
+#include <QTest>
+
+namespace {
+
+QMenu* menuOf(QAction* item)
+{
+    auto* menu = qobject_cast<QMenu*>(item->parent());
+    if (!menu)
+        QTest::qFail("the item is in no menu", __FILE__, __LINE__);
+    return menu;
+}
+
+// Clicks the item of an open menu, which closes it.
+void clickItem(QMenu* menu, QAction* item)
+{
+    QTRY_VERIFY(menu->isVisible());
+    const QRect place = menu->actionGeometry(item);
+    QVERIFY(!place.isEmpty());
+    QTest::mouseClick(menu, Qt::LeftButton, {}, place.center());
+    QTRY_VERIFY(!menu->isVisible());
+}
+
+} // namespace
+
+void chooseMenuItem(QMainWindow* window, QAction* item)
+{
+    QMenu* menu = menuOf(item);
+    if (!menu)
+        return;
+    QMenuBar* bar = window->menuBar();
+    const QRect group = bar->actionGeometry(menu->menuAction());
+    QVERIFY2(bar->isVisible() && !group.isEmpty(), "the item's group is not on the menu bar");
+    QTest::mouseClick(bar, Qt::LeftButton, {}, group.center());
+    clickItem(menu, item);
+}
+
+void choosePopupItem(QAbstractItemView* view, const QPoint& at, QAction* item)
+{
+    QMenu* menu = menuOf(item);
+    if (!menu)
+        return;
+    // The right button, then the context-menu request that the windowing system makes of it.
+    QWidget* area = view->viewport();
+    QTest::mouseClick(area, Qt::RightButton, {}, at);
+    QContextMenuEvent request(QContextMenuEvent::Mouse, at, area->mapToGlobal(at));
+    QApplication::sendEvent(area, &request);
+    clickItem(menu, item);
+}

@@ -1,0 +1,14 @@
+#pragma once
+#include <QPoint>
+
+class QAbstractItemView;
+class QAction;
+class QMainWindow;
+
+// Menu items chosen the way the user chooses them. Each helper fails the running test when the
+// menu does not open or the item cannot be reached; callers check QTest::currentTestFailed().
+
+// Opens the item's group from the window's menu bar and clicks the item.
+void chooseMenuItem(QMainWindow* window, QAction* item);
+// Opens the view's pop-up menu with a right click at a point of its viewport and clicks the item.
+void choosePopupItem(QAbstractItemView* view, const QPoint& at, QAction* item);
