@@ -5,6 +5,7 @@
 #include "catalogue/pricelistmodel.h"
 #include "platform/displaytext.h"
 #include "platform/imageview.h"
+#include "platform/selectedrow.h"
 #include "platform/shellopen.h"
 #include "platform/toggleswitch.h"
 
@@ -61,12 +62,6 @@ private:
 QString photoAddress(const QString& host, const QString& code)
 {
     return u"http://" + host + u"/image/data/" + QString::fromLatin1(QUrl::toPercentEncoding(code)) + u".jpg";
-}
-
-int selectedRow(const QTableView* view)
-{
-    const QModelIndexList rows = view->selectionModel()->selectedRows();
-    return rows.isEmpty() ? -1 : rows.first().row();
 }
 
 } // namespace

@@ -4,6 +4,7 @@
 #include "orders/tform6.h"
 #include "platform/displaytext.h"
 #include "platform/eventhooks.h"
+#include "platform/selectedrow.h"
 
 #include <QLabel>
 #include <QLineEdit>
@@ -11,10 +12,9 @@
 
 void TForm1::c1Click()
 {
-    const QList<QTreeWidgetItem*> selected = ListView2->selectedItems();
-    if (selected.isEmpty())
+    QTreeWidgetItem* const row = selectedItem(ListView2);
+    if (!row)
         return;
-    QTreeWidgetItem* row = selected.constFirst();
     Form6->Label2->setText(displayPrefix(row->text(NameCell)));
     Form6->Edit1->setText(row->text(QuantityCell));
     Form6->Label1->setText(lang(141));

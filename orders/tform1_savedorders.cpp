@@ -2,11 +2,12 @@
 // a question, or reopened into the basket.
 #include "app/tform1.h"
 
-#include "platform/splitline.h"
 #include "orders/orderfiles.h"
 #include "platform/eventhooks.h"
 #include "platform/fileerror.h"
 #include "platform/prompts.h"
+#include "platform/selectedrow.h"
+#include "platform/splitline.h"
 
 #include <QFile>
 
@@ -25,12 +26,6 @@ const OrderList sentOrders{2, QStringLiteral("send/"), QStringLiteral("send/send
 const OrderList& listOfMode(int mode)
 {
     return mode == sentOrders.mode ? sentOrders : drafts;
-}
-
-int selectedRow(const QTreeWidget* view)
-{
-    const QList<QTreeWidgetItem*> selected = view->selectedItems();
-    return selected.isEmpty() ? -1 : view->indexOfTopLevelItem(selected.constFirst());
 }
 
 } // namespace
