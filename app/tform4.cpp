@@ -58,9 +58,7 @@ TForm4::TForm4(TForm1* mainWindow)
     Label3->setAlignment(Qt::AlignLeft | Qt::AlignTop);
     Label3->setFixedSize(497, 56);
     Label5 = named(new QLabel(u"© Korvel. Все права защищены."_s, Panel1), u"Label5"_s);
-    QPalette muted = Label5->palette();
-    muted.setColor(QPalette::WindowText, frame::colour::Muted);
-    Label5->setPalette(muted);
+    frame::makeMuted(Label5);
     Button1 = named(new QPushButton(u"Посетить сайт Korvel"_s, Panel1), u"Button1"_s);
     Button1->setFixedSize(257, 33);
     frame::makePrimary(Button1);

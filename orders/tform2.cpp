@@ -1,7 +1,7 @@
 #include "orders/tform2.h"
 
-#include "platform/framewidgets.h"
 #include "app/tform1.h"
+#include "platform/framewidgets.h"
 #include "platform/numbertext.h"
 
 #include <QCloseEvent>
@@ -55,9 +55,7 @@ TForm2::TForm2(TForm1* mainWindow)
     Label3->setWordWrap(true);
     Label3->setFixedHeight(53);
     Label3->setAlignment(Qt::AlignLeft | Qt::AlignTop);
-    QPalette red = Label3->palette();
-    red.setColor(QPalette::WindowText, Qt::red);
-    Label3->setPalette(red);
+    frame::setTextColour(Label3, Qt::red);
     Label3->hide();
     Button1 = named(new QPushButton(this), "Button1");
     Button2 = named(new QPushButton(this), "Button2");

@@ -132,15 +132,25 @@ void makeLink(ClickableLabel* label, const QColor& colour, qreal pointSize, bool
     QFont font = fontWithSize(label->font(), pointSize, bold ? QFont::Bold : QFont::Normal);
     font.setUnderline(underline);
     label->setFont(font);
-    QPalette colours = label->palette();
-    colours.setColor(QPalette::WindowText, colour);
-    label->setPalette(colours);
+    setTextColour(label, colour);
     label->setCursor(Qt::PointingHandCursor);
 }
 
 void keepTitleBlank(QWidget* window)
 {
     window->setWindowTitle(u" "_s);
+}
+
+void setTextColour(QLabel* label, const QColor& colour)
+{
+    QPalette colours = label->palette();
+    colours.setColor(QPalette::WindowText, colour);
+    label->setPalette(colours);
+}
+
+void makeMuted(QLabel* label)
+{
+    setTextColour(label, colour::Muted);
 }
 
 void makeHeading(QLabel* label)

@@ -85,6 +85,10 @@ void showTextsAsTheyStand(QWidget* window);
 // application's name in its place.
 void keepTitleBlank(QWidget* window);
 
+// A label's text in its own colour whatever the application's palette.
+void setTextColour(QLabel* label, const QColor& colour);
+// A side remark: its text in the muted grey.
+void makeMuted(QLabel* label);
 // The page's heading: larger type, a little weight.
 void makeHeading(QLabel* label);
 // The one action of a screen that matters most: drawn in the program's green.

@@ -113,9 +113,7 @@ QWidget* TForm1Frame::buildPhotoColumn()
     ORDER_CONTROL(Label63, Panel29);
     Label63->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
     Label63->setFont(frame::fontWithSize(Label63->font(), Label63->font().pointSizeF() * 1.1, QFont::Bold));
-    QPalette priceColour = Label63->palette();
-    priceColour.setColor(QPalette::WindowText, frame::colour::Price);
-    Label63->setPalette(priceColour);
+    frame::setTextColour(Label63, frame::colour::Price);
     column->addWidget(Label63);
 
     ORDER_CONTROL(SpeedButton10, Panel29);

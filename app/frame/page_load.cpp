@@ -40,9 +40,7 @@ QWidget* TForm1Frame::buildLoadPage()
     ORDER_CONTROL(Label49, lowerHalf);
     Label49->setAlignment(Qt::AlignCenter);
     Label49->setFont(frame::fontWithSize(Label49->font(), Label49->font().pointSizeF() * 0.85));
-    QPalette muted = Label49->palette();
-    muted.setColor(QPalette::WindowText, frame::colour::Muted);
-    Label49->setPalette(muted);
+    frame::makeMuted(Label49);
     Label49->setText(u"© Korvel — электронный каталог запчастей для грузовиков"_s);
     lower->addWidget(Label49);
     lower->addStretch(1);

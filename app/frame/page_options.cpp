@@ -54,9 +54,7 @@ QWidget* TForm1Frame::buildOptionsPage()
 
     ORDER_CONTROL(Label46, page);
     Label46->setWordWrap(true);
-    QPalette muted = Label46->palette();
-    muted.setColor(QPalette::WindowText, frame::colour::Muted);
-    Label46->setPalette(muted);
+    frame::makeMuted(Label46);
     column->addWidget(Label46);
     column->addSpacing(12);
 
