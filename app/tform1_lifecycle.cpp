@@ -10,6 +10,7 @@
 #include "platform/activityindicator.h"
 #include "platform/fileerror.h"
 #include "platform/imageview.h"
+#include "platform/programfiles.h"
 #include "platform/prompts.h"
 #include "platform/toggleswitch.h"
 #include "platform/webview.h"
@@ -30,13 +31,6 @@
 
 namespace {
 
-const QString parFile = QStringLiteral("par.ini");
-const QString searchFile = QStringLiteral("search.ini");
-const QString userFile = QStringLiteral("user.ini");
-const QString languageFile = QStringLiteral("rus.Listlang");
-const QString sendIndexFile = QStringLiteral("send/send.list");
-const QString draftIndexFile = QStringLiteral("draft/draft.list");
-const QString placeholderPicture = QStringLiteral("55645.png");
 constexpr int languageLineCount = 152;
 
 // Selects the item equal to the text, letter case aside; none when no item matches.
@@ -90,11 +84,11 @@ void TForm1::FormCreate()
 
     // A missing or damaged settings file takes the fresh values for the lines it lacks. A file that
     // cannot be read is the user's still: the close must not put those values in its place.
-    m_keepSettingsFile = !loadIfReadable(ListBoxpar, filePath(parFile));
+    m_keepSettingsFile = !loadIfReadable(ListBoxpar, filePath(ProgramFiles::settings));
     ParSettings::repair(ListBoxpar.lines());
 
     // A missing history is an empty one.
-    m_keepHistoryFile = !loadIfReadable(ListBox9, filePath(searchFile));
+    m_keepHistoryFile = !loadIfReadable(ListBox9, filePath(ProgramFiles::searchHistory));
     ComboBox5->clear();
     ComboBox5->addItems(ListBox9.lines());
     ComboBox5->setCurrentIndex(-1);
@@ -142,24 +136,24 @@ void TForm1::FormCreate()
     SpeedButton3->setIcon(QIcon(QStringLiteral(":/images/forward.png")));
 
     // The order folders and their index files are made when missing.
-    for (const QString& folder : {QStringLiteral("send"), QStringLiteral("draft")})
+    for (const QString& folder : {ProgramFiles::sentFolder, ProgramFiles::draftFolder})
         QDir(m_programFolder).mkpath(folder);
-    if (!QFileInfo::exists(filePath(sendIndexFile)))
-        writeOrWarn([&] { ListBoxloadZ1.saveToFile(filePath(sendIndexFile)); });
-    if (!QFileInfo::exists(filePath(draftIndexFile)))
-        writeOrWarn([&] { ListBoxloadZ.saveToFile(filePath(draftIndexFile)); });
+    if (!QFileInfo::exists(filePath(ProgramFiles::sentIndex)))
+        writeOrWarn([&] { ListBoxloadZ1.saveToFile(filePath(ProgramFiles::sentIndex)); });
+    if (!QFileInfo::exists(filePath(ProgramFiles::draftIndex)))
+        writeOrWarn([&] { ListBoxloadZ.saveToFile(filePath(ProgramFiles::draftIndex)); });
 
-    if (QFileInfo::exists(filePath(userFile))) {
+    if (QFileInfo::exists(filePath(ProgramFiles::requisites))) {
         // Requisites that cannot be read must not be replaced by empty ones at the close.
         try {
-            Memo3.loadFromFile(filePath(userFile));
+            Memo3.loadFromFile(filePath(ProgramFiles::requisites));
         } catch (const FileError&) {
             throw StartupError(QStringLiteral("Не удалось прочитать файл реквизитов %1. Программа не может быть запущена.")
-                                   .arg(QDir::toNativeSeparators(filePath(userFile))));
+                                   .arg(QDir::toNativeSeparators(filePath(ProgramFiles::requisites))));
         }
     }
     else
-        writeOrWarn([&] { Memo3.saveToFile(filePath(userFile)); });
+        writeOrWarn([&] { Memo3.saveToFile(filePath(ProgramFiles::requisites)); });
 
     const QString& requisites = Memo3.text();
     Edit5->setText(Requisites::line(requisites, 0));
@@ -171,7 +165,7 @@ void TForm1::FormCreate()
     Edit9->setText(Requisites::line(requisites, 5));
 
     // Without its texts the program has no face: it cannot start.
-    const QString languagePath = filePath(languageFile);
+    const QString languagePath = filePath(ProgramFiles::language);
     try {
         Listlang.loadFromFile(languagePath);
     } catch (const FileError&) {
@@ -184,14 +178,14 @@ void TForm1::FormCreate()
                                .arg(QDir::toNativeSeparators(languagePath))
                                .arg(languageLineCount));
 
-    loadIfReadable(ListBoxdraft, filePath(draftIndexFile));
+    loadIfReadable(ListBoxdraft, filePath(ProgramFiles::draftIndex));
 
     applyCaptions();
 }
 
 void TForm1::FormShow()
 {
-    ImageEnView1->loadFromFile(filePath(placeholderPicture));
+    ImageEnView1->loadFromFile(filePath(ProgramFiles::startPicture));
     if (ParSettings::isOne(par(ParSettings::WindowMaximized)))
         setWindowState(windowState() | Qt::WindowMaximized);
     if (ParSettings::isOne(par(ParSettings::FirstRun))) {
@@ -206,7 +200,7 @@ void TForm1::FormShow()
 void TForm1::FormClose(bool& keepOpen)
 {
     if (!m_keepHistoryFile)
-        writeOrWarn([&] { ListBox9.saveToFile(filePath(searchFile)); });
+        writeOrWarn([&] { ListBox9.saveToFile(filePath(ProgramFiles::searchHistory)); });
 
     if (basketchanged == 1) {
         keepOpen = true;
@@ -243,11 +237,11 @@ void TForm1::FormClose(bool& keepOpen)
     if (!isMinimized())
         setPar(WindowMaximized, isMaximized() ? QStringLiteral("1") : QStringLiteral("0"));
     if (!m_keepSettingsFile)
-        writeOrWarn([&] { ListBoxpar.saveToFile(filePath(parFile)); });
+        writeOrWarn([&] { ListBoxpar.saveToFile(filePath(ProgramFiles::settings)); });
 
     Memo3.text() = Requisites::withFields(Memo3.text(), {Edit5->text(), ComboBox1->currentText(), Edit6->text(),
                                                          Edit7->text(), Edit8->text(), Edit9->text()});
-    writeOrWarn([&] { Memo3.saveToFile(filePath(userFile)); });
+    writeOrWarn([&] { Memo3.saveToFile(filePath(ProgramFiles::requisites)); });
 }
 
 void TForm1::E1Click()

@@ -5,6 +5,7 @@
 #include "catalogue/pricelistmodel.h"
 #include "platform/displaytext.h"
 #include "platform/imageview.h"
+#include "platform/programfiles.h"
 #include "platform/selectedrow.h"
 #include "platform/shellopen.h"
 #include "platform/toggleswitch.h"
@@ -23,7 +24,6 @@ using namespace Qt::StringLiterals;
 
 namespace {
 
-const QString placeholderPicture = u"55645.jpg"_s;
 const QString windowsXp = u"5.1"_s;
 
 // A click of the left button anywhere in the list's area, on a row or below the last one. The
@@ -74,7 +74,7 @@ void TForm1::connectPhotos()
 
 void TForm1::ListView1Click()
 {
-    ImageEnView1->loadFromFile(filePath(placeholderPicture));
+    ImageEnView1->loadFromFile(filePath(ProgramFiles::noPhotoPicture));
     const int row = selectedRow(ListView1);
     if (row < 0)
         return;

@@ -5,6 +5,7 @@
 #include "orders/orderfiles.h"
 #include "platform/eventhooks.h"
 #include "platform/fileerror.h"
+#include "platform/programfiles.h"
 #include "platform/prompts.h"
 #include "platform/selectedrow.h"
 #include "platform/splitline.h"
@@ -20,8 +21,8 @@ struct OrderList {
     TextLines TForm1::*index; // the index as the page last read it
 };
 
-const OrderList drafts{1, QStringLiteral("draft/"), QStringLiteral("draft/draft.list"), &TForm1::ListBoxloadZ};
-const OrderList sentOrders{2, QStringLiteral("send/"), QStringLiteral("send/send.list"), &TForm1::ListBoxloadZ1};
+const OrderList drafts{1, ProgramFiles::draftFolder, ProgramFiles::draftIndex, &TForm1::ListBoxloadZ};
+const OrderList sentOrders{2, ProgramFiles::sentFolder, ProgramFiles::sentIndex, &TForm1::ListBoxloadZ1};
 
 const OrderList& listOfMode(int mode)
 {
