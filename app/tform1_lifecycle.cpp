@@ -7,6 +7,7 @@
 #include "app/requisites.h"
 #include "app/startuperror.h"
 #include "app/windowgeometry.h"
+#include "catalogue/pricelistmodel.h"
 #include "platform/activityindicator.h"
 #include "platform/fileerror.h"
 #include "platform/imageview.h"
@@ -111,14 +112,14 @@ void TForm1::FormCreate()
         ToggleSwitch1->setOn(true);
 
     QHeaderView* priceHeader = ListView1->horizontalHeader();
-    priceHeader->resizeSection(0, number(PriceNameWidth));
-    priceHeader->resizeSection(1, number(PricePriceWidth));
-    priceHeader->resizeSection(2, number(PriceUnitWidth));
+    priceHeader->resizeSection(PriceListModel::NameColumn, number(PriceNameWidth));
+    priceHeader->resizeSection(PriceListModel::PriceColumn, number(PricePriceWidth));
+    priceHeader->resizeSection(PriceListModel::UnitColumn, number(PriceUnitWidth));
     QHeaderView* basketHeader = ListView2->header();
-    basketHeader->resizeSection(0, number(BasketNameWidth));
-    basketHeader->resizeSection(4, number(BasketTotalWidth));
-    basketHeader->resizeSection(2, number(BasketUnitWidth));
-    basketHeader->resizeSection(3, number(BasketQuantityWidth));
+    basketHeader->resizeSection(NameCell, number(BasketNameWidth));
+    basketHeader->resizeSection(TotalCell, number(BasketTotalWidth));
+    basketHeader->resizeSection(UnitCell, number(BasketUnitWidth));
+    basketHeader->resizeSection(QuantityCell, number(BasketQuantityWidth));
     ListView3->header()->resizeSection(0, number(OrdersNameWidth));
     ListView3->header()->resizeSection(1, number(OrdersDateWidth));
 
@@ -222,14 +223,14 @@ void TForm1::FormClose(bool& keepOpen)
         setNumber(WindowLeft, framePosition.x());
     }
     const QHeaderView* priceHeader = ListView1->horizontalHeader();
-    setNumber(PriceNameWidth, priceHeader->sectionSize(0));
-    setNumber(PricePriceWidth, priceHeader->sectionSize(1));
-    setNumber(PriceUnitWidth, priceHeader->sectionSize(2));
+    setNumber(PriceNameWidth, priceHeader->sectionSize(PriceListModel::NameColumn));
+    setNumber(PricePriceWidth, priceHeader->sectionSize(PriceListModel::PriceColumn));
+    setNumber(PriceUnitWidth, priceHeader->sectionSize(PriceListModel::UnitColumn));
     const QHeaderView* basketHeader = ListView2->header();
-    setNumber(BasketNameWidth, basketHeader->sectionSize(0));
-    setNumber(BasketTotalWidth, basketHeader->sectionSize(4));
-    setNumber(BasketUnitWidth, basketHeader->sectionSize(2));
-    setNumber(BasketQuantityWidth, basketHeader->sectionSize(3));
+    setNumber(BasketNameWidth, basketHeader->sectionSize(NameCell));
+    setNumber(BasketTotalWidth, basketHeader->sectionSize(TotalCell));
+    setNumber(BasketUnitWidth, basketHeader->sectionSize(UnitCell));
+    setNumber(BasketQuantityWidth, basketHeader->sectionSize(QuantityCell));
     setNumber(OrdersNameWidth, ListView3->header()->sectionSize(0));
     setNumber(OrdersDateWidth, ListView3->header()->sectionSize(1));
     setPar(PriceFontSize, ComboBox3->currentText());

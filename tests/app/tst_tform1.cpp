@@ -2,6 +2,7 @@
 #include "app/parsettings.h"
 #include "app/startuperror.h"
 #include "app/tform1.h"
+#include "catalogue/pricelistmodel.h"
 #include "platform/prompts.h"
 #include "platform/toggleswitch.h"
 #include "platform/webview.h"
@@ -93,8 +94,9 @@ private slots:
         QCOMPARE(form->windowTitle(), u"Lorvena"_s);
         QCOMPARE(applicationTitle(), u"Lorvena"_s);
         QCOMPARE(form->Button22->text(), languageLine(151));
-        QCOMPARE(form->ListView2->headerItem()->text(4), languageLine(109));
-        QCOMPARE(form->ListView1->model()->headerData(1, Qt::Horizontal).toString(), languageLine(1));
+        QCOMPARE(form->ListView2->headerItem()->text(TotalCell), languageLine(109));
+        QCOMPARE(form->ListView1->model()->headerData(PriceListModel::PriceColumn, Qt::Horizontal).toString(),
+                 languageLine(1));
         QCOMPARE(form->F1->title(), languageLine(129));
         QCOMPARE(form->Label41->text(), form->SpeedButton4->text());
         QCOMPARE(form->Button20->text(), languageLine(3));
@@ -117,9 +119,9 @@ private slots:
         auto form = start();
         QCOMPARE(form->size(), QSize(990, 620));
         QCOMPARE(form->pos(), QPoint(50, 40));
-        QCOMPARE(form->ListView1->horizontalHeader()->sectionSize(0), 321);
-        QCOMPARE(form->ListView2->header()->sectionSize(0), 222);
-        QCOMPARE(form->ListView2->header()->sectionSize(4), 77);
+        QCOMPARE(form->ListView1->horizontalHeader()->sectionSize(PriceListModel::NameColumn), 321);
+        QCOMPARE(form->ListView2->header()->sectionSize(NameCell), 222);
+        QCOMPARE(form->ListView2->header()->sectionSize(TotalCell), 77);
         QCOMPARE(form->ListView3->header()->sectionSize(1), 133);
         QVERIFY(form->ToggleSwitch1->isOn());
         QCOMPARE(form->ListView1->font().pointSize(), 15);
@@ -197,7 +199,7 @@ private slots:
         form->setWindowState(Qt::WindowNoState);
         form->resize(1000, 640);
         form->move(30, 60);
-        form->ListView2->header()->resizeSection(3, 88);
+        form->ListView2->header()->resizeSection(QuantityCell, 88);
         form->ComboBox3->setCurrentIndex(form->ComboBox3->findText(u"20"_s));
         form->ToggleSwitch1->setOn(true);
         form->setWindowState(state);
