@@ -72,16 +72,16 @@ QString TForm1::lang(int n) const
     return Listlang.at(n);
 }
 
-QString TForm1::par(int n) const
+QString TForm1::par(ParSettings::Line line) const
 {
-    return ListBoxpar.at(n);
+    return ListBoxpar.at(line);
 }
 
-void TForm1::setPar(int n, const QString& text)
+void TForm1::setPar(ParSettings::Line line, const QString& text)
 {
-    if (n < 0 || n >= ListBoxpar.count())
+    if (line < 0 || line >= ListBoxpar.count())
         throw std::out_of_range("settings line out of range");
-    ListBoxpar.lines()[n] = text;
+    ListBoxpar.lines()[line] = text;
 }
 
 void TForm1::terminateApplication()

@@ -97,7 +97,7 @@ void TForm1::FormCreate()
     Label38 = QStringLiteral("main");
 
     using namespace ParSettings;
-    const auto number = [this](int line) { return par(line).toInt(); };
+    const auto number = [this](Line line) { return par(line).toInt(); };
     // The screen the stored position lies on, else the primary one, bounds the restored window.
     const QPoint storedPosition(number(WindowLeft), number(WindowTop));
     const QScreen* screen = QGuiApplication::screenAt(storedPosition);
@@ -210,7 +210,7 @@ void TForm1::FormClose(bool& keepOpen)
     }
 
     using namespace ParSettings;
-    const auto setNumber = [this](int line, int value) { setPar(line, QString::number(value)); };
+    const auto setNumber = [this](Line line, int value) { setPar(line, QString::number(value)); };
     setPar(PhotosOn, ToggleSwitch1->isOn() ? QStringLiteral("1") : QStringLiteral("0"));
     // The file keeps the normal geometry, so a maximized window reopens maximized over it.
     if (isMinimized() || !isMaximized()) {
