@@ -6,6 +6,7 @@
 #include "orders/tform6.h"
 #include "catalogue/pricelistmodel.h"
 #include "catcher/tcatcher.h"
+#include "platform/framewidgets.h"
 #include "platform/onelinefields.h"
 
 #include <QCloseEvent>
@@ -32,12 +33,10 @@ TForm1::TForm1(const QString& programFolder, QWidget* parent)
       m_programFolder(withTrailingSeparator(programFolder))
 {
     // The catcher is attached while the window is built, before its create handler runs.
-    Catcher1 = new TCatcher(this);
-    Catcher1->setObjectName(QStringLiteral("Catcher1"));
+    ORDER_CONTROL(Catcher1, this);
     Catcher1->setEnabled(true);
 
-    Timer5 = new QTimer(this);
-    Timer5->setObjectName(QStringLiteral("Timer5"));
+    ORDER_CONTROL(Timer5, this);
     Timer5->setInterval(4000);
 
     connectShellHandlers();

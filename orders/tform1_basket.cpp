@@ -6,6 +6,7 @@
 #include "orders/tform2.h"
 #include "platform/displaytext.h"
 #include "platform/eventhooks.h"
+#include "platform/framewidgets.h"
 #include "platform/prompts.h"
 #include "platform/selectedrow.h"
 
@@ -50,8 +51,7 @@ void TForm1::connectBasket()
 
     // The totals timers run from the window's creation to the end of the program.
     const auto startTimer = [this](QTimer*& timer, const char* name, int interval, void (TForm1::*tick)()) {
-        timer = new QTimer(this);
-        timer->setObjectName(QString::fromLatin1(name));
+        timer = frame::makeControl<QTimer>(this, QString::fromLatin1(name));
         timer->setInterval(interval);
         connect(timer, &QTimer::timeout, this, tick);
         timer->start();

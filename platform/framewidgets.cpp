@@ -51,8 +51,7 @@ void fillBackground(QWidget* widget, const QColor& background)
 
 QScrollArea* makeScroller(QWidget* content, Qt::ScrollBarPolicy horizontal)
 {
-    auto* scroller = new QScrollArea;
-    scroller->setObjectName(content->objectName() + u"Scroller");
+    auto* scroller = makeControl<QScrollArea, QWidget>(nullptr, content->objectName() + u"Scroller");
     scroller->setFrameShape(QFrame::NoFrame);
     scroller->setFocusPolicy(Qt::NoFocus); // no extra stop for the Tab key; its controls take the focus
     scroller->setHorizontalScrollBarPolicy(horizontal);

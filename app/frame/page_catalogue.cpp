@@ -21,9 +21,8 @@
 
 using namespace Qt::StringLiterals;
 
-QWidget* TForm1Frame::buildCataloguePage()
+void TForm1Frame::buildCataloguePage(QWidget* page)
 {
-    auto* page = new QWidget;
     auto* column = frame::columnLayout(page, 0, 0);
 
     ORDER_CONTROL(Label41, page);
@@ -72,7 +71,6 @@ QWidget* TForm1Frame::buildCataloguePage()
     frame::keepColumnsHidden(ListView1->horizontalHeader(), PriceListModel::CodeColumn);
     body->addWidget(ListView1, 1);
     column->addLayout(body, 1);
-    return page;
 }
 
 QWidget* TForm1Frame::buildPhotoColumn()

@@ -11,9 +11,8 @@
 
 using namespace Qt::StringLiterals;
 
-QWidget* TForm1Frame::buildLoadPage()
+void TForm1Frame::buildLoadPage(QWidget* page)
 {
-    auto* page = new QWidget;
     frame::fillBackground(page, frame::colour::White);
     auto* column = frame::columnLayout(page, 0, 0);
 
@@ -53,5 +52,4 @@ QWidget* TForm1Frame::buildLoadPage()
     ORDER_CONTROL(ActivityIndicator1, page);
     ActivityIndicator1->resize(60, 32);
     ActivityIndicator1->raise();
-    return page;
 }
