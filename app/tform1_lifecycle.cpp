@@ -78,10 +78,7 @@ void TForm1::FormCreate()
     decsep = QLocale::system().decimalPoint();
     listmode = 1;
     basketchanged = 0;
-    namelist.clear();
-    pricelist.clear();
-    unitlist.clear();
-    codelist.clear();
+    priceListModel->columns.clear();
 
     // A missing or damaged settings file takes the fresh values for the lines it lacks. A file that
     // cannot be read is the user's still: the close must not put those values in its place.
