@@ -4,8 +4,8 @@
 #include "app/tform1.h"
 
 #include "platform/programfiles.h"
-#include "platform/splitline.h"
 #include "platform/shellopen.h"
+#include "platform/splitline.h"
 #include "updates/downloadsteps.h"
 
 #include <QComboBox>

@@ -43,7 +43,8 @@ bool pauseWhileConnected(int connection, int wake, int milliseconds)
 void sendTrickling(int connection, int wake, const QByteArray& body)
 {
     for (qsizetype i = 0;
-         i < body.size() && pauseWhileConnected(connection, wake, 1000) && sendAll(connection, body.mid(i, 2)); i += 2) {
+         i < body.size() && pauseWhileConnected(connection, wake, 1000) && sendAll(connection, body.mid(i, 2));
+         i += 2) {
     }
 }
 
