@@ -7,6 +7,7 @@
 #include "catalogue/pricelistmodel.h"
 #include "catcher/handlerguard.h"
 #include "catcher/tcatcher.h"
+#include "platform/framewidgets.h"
 #include "platform/onelinefields.h"
 
 #include <QCloseEvent>
@@ -33,12 +34,10 @@ TForm1::TForm1(const QString& programFolder, QWidget* parent)
       m_programFolder(withTrailingSeparator(programFolder))
 {
     // The catcher is attached while the window is built, before its create handler runs.
-    Catcher1 = new TCatcher(this);
-    Catcher1->setObjectName(QStringLiteral("Catcher1"));
+    ORDER_CONTROL(Catcher1, this);
     Catcher1->setEnabled(true);
 
-    Timer5 = new QTimer(this);
-    Timer5->setObjectName(QStringLiteral("Timer5"));
+    ORDER_CONTROL(Timer5, this);
     Timer5->setInterval(4000);
 
     connectShellHandlers();
@@ -79,16 +78,16 @@ QString TForm1::lang(int n) const
     return Listlang.at(n);
 }
 
-QString TForm1::par(int n) const
+QString TForm1::par(ParSettings::Line line) const
 {
-    return ListBoxpar.at(n);
+    return ListBoxpar.at(line);
 }
 
-void TForm1::setPar(int n, const QString& text)
+void TForm1::setPar(ParSettings::Line line, const QString& text)
 {
-    if (n < 0 || n >= ListBoxpar.count())
+    if (line < 0 || line >= ListBoxpar.count())
         throw std::out_of_range("settings line out of range");
-    ListBoxpar.lines()[n] = text;
+    ListBoxpar.lines()[line] = text;
 }
 
 void TForm1::terminateApplication()

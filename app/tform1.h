@@ -1,4 +1,5 @@
 #pragma once
+#include "app/parsettings.h"
 #include "app/tform1frame.h"
 #include "mail/mailsettings.h"
 #include "orderconfig.h"
@@ -38,9 +39,9 @@ public:
     const QString& programFolder() const { return m_programFolder; }
     // Language line n; a line past the end of the table is an error (std::out_of_range).
     QString lang(int n) const;
-    // Settings line n; a line that does not exist is an error (std::out_of_range).
-    QString par(int n) const;
-    void setPar(int n, const QString& text);
+    // A settings line; a line that does not exist is an error (std::out_of_range).
+    QString par(ParSettings::Line line) const;
+    void setPar(ParSettings::Line line, const QString& text);
 
     // Ends the program once the running handler has returned, without any close handler.
     void terminateApplication();

@@ -23,7 +23,8 @@ void TForm1::applyCaptions()
     priceListModel->setColumnCaption(PriceListModel::PriceColumn, lang(1));
     priceListModel->setColumnCaption(PriceListModel::UnitColumn, lang(2));
     QTreeWidgetItem* basketHeader = ListView2->headerItem();
-    for (const auto& [column, line] : {std::pair{0, 0}, {4, 109}, {2, 2}, {3, 21}, {1, 127}})
+    for (const auto& [column, line] :
+         {std::pair{NameCell, 0}, {TotalCell, 109}, {UnitCell, 2}, {QuantityCell, 21}, {PriceCell, 127}})
         basketHeader->setText(column, lang(line));
 
     text(SpeedButton2, 3);

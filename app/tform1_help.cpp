@@ -6,6 +6,7 @@
 #include "app/tform4.h"
 #include "catcher/handlerguard.h"
 #include "orderconfig.h"
+#include "platform/programfiles.h"
 #include "platform/shellopen.h"
 #include "platform/webview.h"
 
@@ -77,7 +78,7 @@ void TForm1::Label31Click()
 void TForm1::Label58Click()
 {
     // Each click loads the page afresh, whether or not the file is there.
-    Form3->WebBrowser1->navigate(QUrl::fromLocalFile(programFolder() + u"help/recvis.htm"));
+    Form3->WebBrowser1->navigate(QUrl::fromLocalFile(filePath(ProgramFiles::localHelpPage)));
     Form3->show();
     Form3->raise();
     Form3->activateWindow();

@@ -7,10 +7,12 @@
 #include "app/requisites.h"
 #include "app/startuperror.h"
 #include "app/windowgeometry.h"
+#include "catalogue/pricelistmodel.h"
 #include "catcher/handlerguard.h"
 #include "platform/activityindicator.h"
 #include "platform/fileerror.h"
 #include "platform/imageview.h"
+#include "platform/programfiles.h"
 #include "platform/prompts.h"
 #include "platform/toggleswitch.h"
 #include "platform/webview.h"
@@ -31,13 +33,6 @@
 
 namespace {
 
-const QString parFile = QStringLiteral("par.ini");
-const QString searchFile = QStringLiteral("search.ini");
-const QString userFile = QStringLiteral("user.ini");
-const QString languageFile = QStringLiteral("rus.Listlang");
-const QString sendIndexFile = QStringLiteral("send/send.list");
-const QString draftIndexFile = QStringLiteral("draft/draft.list");
-const QString placeholderPicture = QStringLiteral("55645.png");
 constexpr int languageLineCount = 152;
 
 // Selects the item equal to the text, letter case aside; none when no item matches.
@@ -84,18 +79,15 @@ void TForm1::FormCreate()
     decsep = QLocale::system().decimalPoint();
     listmode = 1;
     basketchanged = 0;
-    namelist.clear();
-    pricelist.clear();
-    unitlist.clear();
-    codelist.clear();
+    priceListModel->columns.clear();
 
     // A missing or damaged settings file takes the fresh values for the lines it lacks. A file that
     // cannot be read is the user's still: the close must not put those values in its place.
-    m_keepSettingsFile = !loadIfReadable(ListBoxpar, filePath(parFile));
+    m_keepSettingsFile = !loadIfReadable(ListBoxpar, filePath(ProgramFiles::settings));
     ParSettings::repair(ListBoxpar.lines());
 
     // A missing history is an empty one.
-    m_keepHistoryFile = !loadIfReadable(ListBox9, filePath(searchFile));
+    m_keepHistoryFile = !loadIfReadable(ListBox9, filePath(ProgramFiles::searchHistory));
     ComboBox5->clear();
     ComboBox5->addItems(ListBox9.lines());
     ComboBox5->setCurrentIndex(-1);
@@ -103,7 +95,7 @@ void TForm1::FormCreate()
     Label38 = QStringLiteral("main");
 
     using namespace ParSettings;
-    const auto number = [this](int line) { return par(line).toInt(); };
+    const auto number = [this](Line line) { return par(line).toInt(); };
     // The screen the stored position lies on, else the primary one, bounds the restored window.
     const QPoint storedPosition(number(WindowLeft), number(WindowTop));
     const QScreen* screen = QGuiApplication::screenAt(storedPosition);
@@ -118,14 +110,14 @@ void TForm1::FormCreate()
         ToggleSwitch1->setOn(true);
 
     QHeaderView* priceHeader = ListView1->horizontalHeader();
-    priceHeader->resizeSection(0, number(PriceNameWidth));
-    priceHeader->resizeSection(1, number(PricePriceWidth));
-    priceHeader->resizeSection(2, number(PriceUnitWidth));
+    priceHeader->resizeSection(PriceListModel::NameColumn, number(PriceNameWidth));
+    priceHeader->resizeSection(PriceListModel::PriceColumn, number(PricePriceWidth));
+    priceHeader->resizeSection(PriceListModel::UnitColumn, number(PriceUnitWidth));
     QHeaderView* basketHeader = ListView2->header();
-    basketHeader->resizeSection(0, number(BasketNameWidth));
-    basketHeader->resizeSection(4, number(BasketTotalWidth));
-    basketHeader->resizeSection(2, number(BasketUnitWidth));
-    basketHeader->resizeSection(3, number(BasketQuantityWidth));
+    basketHeader->resizeSection(NameCell, number(BasketNameWidth));
+    basketHeader->resizeSection(TotalCell, number(BasketTotalWidth));
+    basketHeader->resizeSection(UnitCell, number(BasketUnitWidth));
+    basketHeader->resizeSection(QuantityCell, number(BasketQuantityWidth));
     ListView3->header()->resizeSection(0, number(OrdersNameWidth));
     ListView3->header()->resizeSection(1, number(OrdersDateWidth));
 
@@ -143,24 +135,24 @@ void TForm1::FormCreate()
     SpeedButton3->setIcon(QIcon(QStringLiteral(":/images/forward.png")));
 
     // The order folders and their index files are made when missing.
-    for (const QString& folder : {QStringLiteral("send"), QStringLiteral("draft")})
+    for (const QString& folder : {ProgramFiles::sentFolder, ProgramFiles::draftFolder})
         QDir(m_programFolder).mkpath(folder);
-    if (!QFileInfo::exists(filePath(sendIndexFile)))
-        writeOrWarn([&] { ListBoxloadZ1.saveToFile(filePath(sendIndexFile)); });
-    if (!QFileInfo::exists(filePath(draftIndexFile)))
-        writeOrWarn([&] { ListBoxloadZ.saveToFile(filePath(draftIndexFile)); });
+    if (!QFileInfo::exists(filePath(ProgramFiles::sentIndex)))
+        writeOrWarn([&] { ListBoxloadZ1.saveToFile(filePath(ProgramFiles::sentIndex)); });
+    if (!QFileInfo::exists(filePath(ProgramFiles::draftIndex)))
+        writeOrWarn([&] { ListBoxloadZ.saveToFile(filePath(ProgramFiles::draftIndex)); });
 
-    if (QFileInfo::exists(filePath(userFile))) {
+    if (QFileInfo::exists(filePath(ProgramFiles::requisites))) {
         // Requisites that cannot be read must not be replaced by empty ones at the close.
         try {
-            Memo3.loadFromFile(filePath(userFile));
+            Memo3.loadFromFile(filePath(ProgramFiles::requisites));
         } catch (const FileError&) {
             throw StartupError(QStringLiteral("Не удалось прочитать файл реквизитов %1. Программа не может быть запущена.")
-                                   .arg(QDir::toNativeSeparators(filePath(userFile))));
+                                   .arg(QDir::toNativeSeparators(filePath(ProgramFiles::requisites))));
         }
     }
     else
-        writeOrWarn([&] { Memo3.saveToFile(filePath(userFile)); });
+        writeOrWarn([&] { Memo3.saveToFile(filePath(ProgramFiles::requisites)); });
 
     const QString& requisites = Memo3.text();
     Edit5->setText(Requisites::line(requisites, 0));
@@ -172,7 +164,7 @@ void TForm1::FormCreate()
     Edit9->setText(Requisites::line(requisites, 5));
 
     // Without its texts the program has no face: it cannot start.
-    const QString languagePath = filePath(languageFile);
+    const QString languagePath = filePath(ProgramFiles::language);
     try {
         Listlang.loadFromFile(languagePath);
     } catch (const FileError&) {
@@ -185,14 +177,14 @@ void TForm1::FormCreate()
                                .arg(QDir::toNativeSeparators(languagePath))
                                .arg(languageLineCount));
 
-    loadIfReadable(ListBoxdraft, filePath(draftIndexFile));
+    loadIfReadable(ListBoxdraft, filePath(ProgramFiles::draftIndex));
 
     applyCaptions();
 }
 
 void TForm1::FormShow()
 {
-    ImageEnView1->loadFromFile(filePath(placeholderPicture));
+    ImageEnView1->loadFromFile(filePath(ProgramFiles::startPicture));
     if (ParSettings::isOne(par(ParSettings::WindowMaximized)))
         setWindowState(windowState() | Qt::WindowMaximized);
     if (ParSettings::isOne(par(ParSettings::FirstRun))) {
@@ -207,7 +199,7 @@ void TForm1::FormShow()
 void TForm1::FormClose(bool& keepOpen)
 {
     if (!m_keepHistoryFile)
-        writeOrWarn([&] { ListBox9.saveToFile(filePath(searchFile)); });
+        writeOrWarn([&] { ListBox9.saveToFile(filePath(ProgramFiles::searchHistory)); });
 
     if (basketchanged == 1) {
         keepOpen = true;
@@ -216,7 +208,7 @@ void TForm1::FormClose(bool& keepOpen)
     }
 
     using namespace ParSettings;
-    const auto setNumber = [this](int line, int value) { setPar(line, QString::number(value)); };
+    const auto setNumber = [this](Line line, int value) { setPar(line, QString::number(value)); };
     setPar(PhotosOn, ToggleSwitch1->isOn() ? QStringLiteral("1") : QStringLiteral("0"));
     // The file keeps the normal geometry, so a maximized window reopens maximized over it.
     if (isMinimized() || !isMaximized()) {
@@ -229,14 +221,14 @@ void TForm1::FormClose(bool& keepOpen)
         setNumber(WindowLeft, framePosition.x());
     }
     const QHeaderView* priceHeader = ListView1->horizontalHeader();
-    setNumber(PriceNameWidth, priceHeader->sectionSize(0));
-    setNumber(PricePriceWidth, priceHeader->sectionSize(1));
-    setNumber(PriceUnitWidth, priceHeader->sectionSize(2));
+    setNumber(PriceNameWidth, priceHeader->sectionSize(PriceListModel::NameColumn));
+    setNumber(PricePriceWidth, priceHeader->sectionSize(PriceListModel::PriceColumn));
+    setNumber(PriceUnitWidth, priceHeader->sectionSize(PriceListModel::UnitColumn));
     const QHeaderView* basketHeader = ListView2->header();
-    setNumber(BasketNameWidth, basketHeader->sectionSize(0));
-    setNumber(BasketTotalWidth, basketHeader->sectionSize(4));
-    setNumber(BasketUnitWidth, basketHeader->sectionSize(2));
-    setNumber(BasketQuantityWidth, basketHeader->sectionSize(3));
+    setNumber(BasketNameWidth, basketHeader->sectionSize(NameCell));
+    setNumber(BasketTotalWidth, basketHeader->sectionSize(TotalCell));
+    setNumber(BasketUnitWidth, basketHeader->sectionSize(UnitCell));
+    setNumber(BasketQuantityWidth, basketHeader->sectionSize(QuantityCell));
     setNumber(OrdersNameWidth, ListView3->header()->sectionSize(0));
     setNumber(OrdersDateWidth, ListView3->header()->sectionSize(1));
     setPar(PriceFontSize, ComboBox3->currentText());
@@ -244,11 +236,11 @@ void TForm1::FormClose(bool& keepOpen)
     if (!isMinimized())
         setPar(WindowMaximized, isMaximized() ? QStringLiteral("1") : QStringLiteral("0"));
     if (!m_keepSettingsFile)
-        writeOrWarn([&] { ListBoxpar.saveToFile(filePath(parFile)); });
+        writeOrWarn([&] { ListBoxpar.saveToFile(filePath(ProgramFiles::settings)); });
 
     Memo3.text() = Requisites::withFields(Memo3.text(), {Edit5->text(), ComboBox1->currentText(), Edit6->text(),
                                                          Edit7->text(), Edit8->text(), Edit9->text()});
-    writeOrWarn([&] { Memo3.saveToFile(filePath(userFile)); });
+    writeOrWarn([&] { Memo3.saveToFile(filePath(ProgramFiles::requisites)); });
 }
 
 void TForm1::connectShellHandlers()

@@ -56,14 +56,19 @@ TForm1Frame::~TForm1Frame() = default;
 
 void TForm1Frame::buildPages()
 {
-    const std::pair<QString, QWidget*> pages[] = {
-        {u"load"_s, buildLoadPage()},      {u"main"_s, buildCataloguePage()}, {u"order"_s, buildBasketPage()},
-        {u"par"_s, buildRequisitesPage()}, {u"ok"_s, buildOrderTextPage()},   {u"allapp"_s, buildSavedOrdersPage()},
-        {u"allpar"_s, buildOptionsPage()}, {u"cont"_s, buildContactsPage()},  {u"men"_s, buildMessagePage()},
-        {u"1"_s, buildWelcomePage()},      {u"help"_s, buildHelpPage()},
+    using PageBuilder = void (TForm1Frame::*)(QWidget*);
+    const std::pair<QString, PageBuilder> pages[] = {
+        {u"load"_s, &TForm1Frame::buildLoadPage},      {u"main"_s, &TForm1Frame::buildCataloguePage},
+        {u"order"_s, &TForm1Frame::buildBasketPage},   {u"par"_s, &TForm1Frame::buildRequisitesPage},
+        {u"ok"_s, &TForm1Frame::buildOrderTextPage},   {u"allapp"_s, &TForm1Frame::buildSavedOrdersPage},
+        {u"allpar"_s, &TForm1Frame::buildOptionsPage}, {u"cont"_s, &TForm1Frame::buildContactsPage},
+        {u"men"_s, &TForm1Frame::buildMessagePage},    {u"1"_s, &TForm1Frame::buildWelcomePage},
+        {u"help"_s, &TForm1Frame::buildHelpPage},
     };
-    for (const auto& [name, widget] : pages) {
-        widget->setObjectName(name);
+    for (const auto& [name, build] : pages) {
+        // Made without a parent: its scroller takes it in.
+        QWidget* const widget = frame::makeControl<QWidget, QWidget>(nullptr, name);
+        (this->*build)(widget);
         // A window smaller than the page scrolls it rather than laying its controls over each other.
         Notebook1->addWidget(frame::makeScroller(widget));
         m_pageNames.append(name);

@@ -12,8 +12,7 @@ TForm3::TForm3(QWidget* mainWindow)
     setObjectName(QStringLiteral("Form3"));
     frame::keepTitleBlank(this);
     resize(431, 345);
-    WebBrowser1 = new WebView(this);
-    WebBrowser1->setObjectName(QStringLiteral("WebBrowser1"));
+    ORDER_CONTROL(WebBrowser1, this);
     auto* layout = new QVBoxLayout(this);
     layout->setContentsMargins(0, 0, 0, 0);
     layout->addWidget(WebBrowser1);

@@ -15,16 +15,11 @@ using namespace Qt::StringLiterals;
 
 namespace {
 
-template <typename Control> Control* named(Control* control, const QString& name)
-{
-    control->setObjectName(name);
-    return control;
-}
-
 // The box's large texts: thin type of a fixed height in pixels, as the box is laid out in pixels.
 QLabel* lightLabel(QWidget* parent, const QString& name, const QString& text, int pixelSize)
 {
-    auto* label = named(new QLabel(text, parent), name);
+    auto* label = frame::makeControl<QLabel>(parent, name);
+    label->setText(text);
     QFont font = label->font();
     font.setPixelSize(pixelSize);
     font.setWeight(QFont::Light);
@@ -48,7 +43,7 @@ TForm4::TForm4(TForm1* mainWindow)
     outer->setContentsMargins(0, 0, 0, 0);
     outer->addWidget(Panel1);
 
-    Image1 = named(new QLabel(Panel1), u"Image1"_s);
+    ORDER_CONTROL(Image1, Panel1);
     Image1->setFixedSize(176, 62);
     Image1->setScaledContents(true);
     Image1->setPixmap(QPixmap(u":/images/logo.png"_s));
@@ -58,11 +53,11 @@ TForm4::TForm4(TForm1* mainWindow)
     Label3->setWordWrap(true);
     Label3->setAlignment(Qt::AlignLeft | Qt::AlignTop);
     Label3->setFixedSize(497, 56);
-    Label5 = named(new QLabel(u"© Korvel. Все права защищены."_s, Panel1), u"Label5"_s);
-    QPalette muted = Label5->palette();
-    muted.setColor(QPalette::WindowText, frame::colour::Muted);
-    Label5->setPalette(muted);
-    Button1 = named(new QPushButton(u"Посетить сайт Korvel"_s, Panel1), u"Button1"_s);
+    ORDER_CONTROL(Label5, Panel1);
+    Label5->setText(u"© Korvel. Все права защищены."_s);
+    frame::makeMuted(Label5);
+    ORDER_CONTROL(Button1, Panel1);
+    Button1->setText(u"Посетить сайт Korvel"_s);
     Button1->setFixedSize(257, 33);
     frame::makePrimary(Button1);
     Button1->setFont(frame::fontWithSize(Button1->font(), -1, QFont::Bold));

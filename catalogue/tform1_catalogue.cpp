@@ -6,10 +6,9 @@
 #include "catalogue/pricelistmodel.h"
 #include "catcher/handlerguard.h"
 #include "platform/eventhooks.h"
+#include "platform/programfiles.h"
 
 namespace {
-const QString priceFile = QStringLiteral("pricenew.txt");
-const QString searchFile = QStringLiteral("search.ini");
 constexpr int currencyWordLine = 6;
 } // namespace
 
@@ -32,7 +31,7 @@ void TForm1::rereadPriceFile()
     ListBox1.lines().clear();
     priceListModel->setItemCount(0);
     priceListModel->columns.clear();
-    ListBox1.loadFromFile(filePath(priceFile));
+    ListBox1.loadFromFile(filePath(ProgramFiles::priceList));
 }
 
 // Tells the view how many rows the column lists now hold, and shows them from the first.
@@ -97,7 +96,7 @@ void TForm1::ListView1KeyDown(const QKeyEvent& key)
 void TForm1::Button19Click()
 {
     ListBox9.lines().clear();
-    ListBox9.saveToFile(filePath(searchFile));
+    ListBox9.saveToFile(filePath(ProgramFiles::searchHistory));
     ComboBox5->clear();
     ComboBox5->setEditText(QString());
 }

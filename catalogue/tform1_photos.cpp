@@ -6,6 +6,8 @@
 #include "catcher/handlerguard.h"
 #include "platform/displaytext.h"
 #include "platform/imageview.h"
+#include "platform/programfiles.h"
+#include "platform/selectedrow.h"
 #include "platform/shellopen.h"
 #include "platform/toggleswitch.h"
 
@@ -23,7 +25,6 @@ using namespace Qt::StringLiterals;
 
 namespace {
 
-const QString placeholderPicture = u"55645.jpg"_s;
 const QString windowsXp = u"5.1"_s;
 
 // A click of the left button anywhere in the list's area, on a row or below the last one. The
@@ -65,12 +66,6 @@ QString photoAddress(const QString& host, const QString& code)
     return u"http://" + host + u"/image/data/" + QString::fromLatin1(QUrl::toPercentEncoding(code)) + u".jpg";
 }
 
-int selectedRow(const QTableView* view)
-{
-    const QModelIndexList rows = view->selectionModel()->selectedRows();
-    return rows.isEmpty() ? -1 : rows.first().row();
-}
-
 } // namespace
 
 void TForm1::connectPhotos()
@@ -81,7 +76,7 @@ void TForm1::connectPhotos()
 
 void TForm1::ListView1Click()
 {
-    ImageEnView1->loadFromFile(filePath(placeholderPicture));
+    ImageEnView1->loadFromFile(filePath(ProgramFiles::noPhotoPicture));
     const int row = selectedRow(ListView1);
     if (row < 0)
         return;

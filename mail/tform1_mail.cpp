@@ -41,8 +41,8 @@ void TForm1::connectMail()
 
 SmtpOutcome TForm1::sendOrderMail(const QString& mailbox, const QString& password)
 {
-    const MailMessage message = orderMail(mailbox, par(18), lang(37), Edit5->text(), lang(32), Edit6->text(),
-                                          composedOrderLines());
+    const MailMessage message = orderMail(mailbox, par(ParSettings::ManagerAddress), lang(37), Edit5->text(), lang(32),
+                                          Edit6->text(), composedOrderLines());
     const SmtpResult result = submitMail(submissionFrom(mailSettings, mailbox, password, message));
     if (result.outcome == SmtpOutcome::Sent)
         orderSent();
@@ -94,7 +94,7 @@ void TForm1::ComboBox2Change(const QString& phrase)
 
 void TForm1::Button7Click()
 {
-    const QString recipients = ComboBox2->isHidden() ? par(18) : mailSettings.supportAddress;
+    const QString recipients = ComboBox2->isHidden() ? par(ParSettings::ManagerAddress) : mailSettings.supportAddress;
     const MailMessage message = messageMail(mailSettings.mailbox2, recipients, lang(75), Edit2->text(), lang(76),
                                             Edit3->text(), splitTextLines(Memo4->toPlainText()));
     // The text is gone whatever the outcome, which is not shown.

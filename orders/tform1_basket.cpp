@@ -7,7 +7,9 @@
 #include "catcher/handlerguard.h"
 #include "platform/displaytext.h"
 #include "platform/eventhooks.h"
+#include "platform/framewidgets.h"
 #include "platform/prompts.h"
+#include "platform/selectedrow.h"
 
 #include <QMenuBar>
 #include <QPlainTextEdit>
@@ -26,13 +28,6 @@ bool nameBefore(const QString& left, const QString& right)
 QTreeWidgetItem* makeBasketItem(const BasketRow& row)
 {
     return new QTreeWidgetItem(QStringList{row.name, row.price, row.unit, row.quantity, row.total});
-}
-
-// The catalogue row selected now, or -1.
-int selectedCatalogueRow(const QTableView* view)
-{
-    const QModelIndexList rows = view->selectionModel()->selectedRows();
-    return rows.isEmpty() ? -1 : rows.constFirst().row();
 }
 
 const QString specialPrice = QStringLiteral("0,01");
@@ -86,7 +81,7 @@ bool TForm1::mainWindowEnabled() const
 
 void TForm1::ListView1DblClick()
 {
-    const int row = selectedCatalogueRow(ListView1);
+    const int row = selectedRow(ListView1);
     if (row < 0)
         return;
     const QString price = priceListModel->itemText(row, PriceListModel::PriceColumn);
@@ -128,7 +123,7 @@ void TForm1::SpeedButton10Click()
 void TForm1::Button6Click()
 {
     // The row selected now, which is the one that opened the dialog unless the user chose another.
-    const int row = selectedCatalogueRow(ListView1);
+    const int row = selectedRow(ListView1);
     if (row < 0)
         return;
     if (!priceListModel->itemText(row, PriceListModel::PriceColumn).isEmpty()) {
@@ -141,9 +136,7 @@ void TForm1::Button6Click()
 
 void TForm1::Button3Click()
 {
-    const QList<QTreeWidgetItem*> selected = ListView2->selectedItems();
-    if (!selected.isEmpty())
-        delete selected.constFirst();
+    delete selectedItem(ListView2);
     basketchanged = 1;
 }
 

@@ -3,6 +3,7 @@
 
 #include "catcher/handlerguard.h"
 #include "orders/orderfiles.h"
+#include "platform/programfiles.h"
 #include "platform/prompts.h"
 
 void TForm1::connectOrderFiles()
@@ -14,7 +15,7 @@ void TForm1::Button5Click()
 {
     ListBoxsaveZ.lines().clear();
     basketchanged = 0;
-    saveOrder({filePath(QStringLiteral("draft/")), filePath(QStringLiteral("draft/draft.list")), Edit1->text(),
+    saveOrder({filePath(ProgramFiles::draftFolder), filePath(ProgramFiles::draftIndex), Edit1->text(),
                basketRows(), lang(6)},
               ListBoxsaveZ, ListBoxdraft);
     showNotice(this, lang(111));
@@ -22,7 +23,7 @@ void TForm1::Button5Click()
 
 void TForm1::sendapp()
 {
-    saveOrder({filePath(QStringLiteral("send/")), filePath(QStringLiteral("send/send.list")), Edit1->text(),
+    saveOrder({filePath(ProgramFiles::sentFolder), filePath(ProgramFiles::sentIndex), Edit1->text(),
                basketRows(), lang(6)},
               ListBoxsaveZ, ListBoxloadZ1);
 }

@@ -5,6 +5,7 @@
 #include "catcher/handlerguard.h"
 #include "platform/displaytext.h"
 #include "platform/eventhooks.h"
+#include "platform/selectedrow.h"
 
 #include <QLabel>
 #include <QLineEdit>
@@ -19,10 +20,9 @@ void TForm1::connectQuantity()
 
 void TForm1::c1Click()
 {
-    const QList<QTreeWidgetItem*> selected = ListView2->selectedItems();
-    if (selected.isEmpty())
+    QTreeWidgetItem* const row = selectedItem(ListView2);
+    if (!row)
         return;
-    QTreeWidgetItem* row = selected.constFirst();
     Form6->Label2->setText(displayPrefix(row->text(NameCell)));
     Form6->Edit1->setText(row->text(QuantityCell));
     Form6->Label1->setText(lang(141));

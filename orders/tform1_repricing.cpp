@@ -4,6 +4,7 @@
 #include "catalogue/pricelistmodel.h"
 #include "catcher/handlerguard.h"
 #include "orders/repricing.h"
+#include "platform/selectedrow.h"
 
 void TForm1::connectRepricing()
 {
@@ -22,11 +23,11 @@ void TForm1::Button11Click()
 
 void TForm1::Button13Click()
 {
-    const QList<QTreeWidgetItem*> selected = ListView2->selectedItems();
+    const QTreeWidgetItem* const row = selectedItem(ListView2);
     // Without a selected basket row there is no name to look for: nothing happens.
-    if (selected.isEmpty())
+    if (!row)
         return;
-    ComboBox5->setEditText(selected.constFirst()->text(NameCell));
+    ComboBox5->setEditText(row->text(NameCell));
     showPage(QStringLiteral("main"));
     Label38 = QStringLiteral("main");
     ComboBox5->show();

@@ -6,7 +6,9 @@
 #include "platform/splitline.h"
 #include "orders/orderfiles.h"
 #include "platform/fileerror.h"
+#include "platform/programfiles.h"
 #include "platform/prompts.h"
+#include "platform/selectedrow.h"
 
 #include <QFile>
 
@@ -19,18 +21,12 @@ struct OrderList {
     TextLines TForm1::*index; // the index as the page last read it
 };
 
-const OrderList drafts{1, QStringLiteral("draft/"), QStringLiteral("draft/draft.list"), &TForm1::ListBoxloadZ};
-const OrderList sentOrders{2, QStringLiteral("send/"), QStringLiteral("send/send.list"), &TForm1::ListBoxloadZ1};
+const OrderList drafts{1, ProgramFiles::draftFolder, ProgramFiles::draftIndex, &TForm1::ListBoxloadZ};
+const OrderList sentOrders{2, ProgramFiles::sentFolder, ProgramFiles::sentIndex, &TForm1::ListBoxloadZ1};
 
 const OrderList& listOfMode(int mode)
 {
     return mode == sentOrders.mode ? sentOrders : drafts;
-}
-
-int selectedRow(const QTreeWidget* view)
-{
-    const QList<QTreeWidgetItem*> selected = view->selectedItems();
-    return selected.isEmpty() ? -1 : view->indexOfTopLevelItem(selected.constFirst());
 }
 
 } // namespace

@@ -4,6 +4,7 @@
 
 #include "catcher/handlerguard.h"
 #include "orders/baskettotals.h"
+#include "platform/framewidgets.h"
 #include "platform/numbertext.h"
 
 #include <QTimer>
@@ -15,8 +16,7 @@ void TForm1::connectTotals()
 
     // The totals timers run from the window's creation to the end of the program.
     const auto startTimer = [this](QTimer*& timer, const char* name, int interval, void (TForm1::*tick)()) {
-        timer = new QTimer(this);
-        timer->setObjectName(QString::fromLatin1(name));
+        timer = frame::makeControl<QTimer>(this, QString::fromLatin1(name));
         timer->setInterval(interval);
         connectHandler(timer, &QTimer::timeout, this, tick);
         timer->start();

@@ -17,14 +17,6 @@
 
 #include <limits>
 
-namespace {
-template <typename Control> Control* named(Control* control, const char* name)
-{
-    control->setObjectName(QString::fromLatin1(name));
-    return control;
-}
-} // namespace
-
 TForm2::TForm2(TForm1* mainWindow)
     : QWidget(mainWindow, Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowStaysOnTopHint),
       Form1(mainWindow)
@@ -33,35 +25,33 @@ TForm2::TForm2(TForm1* mainWindow)
     setFixedSize(418, 318);
     setAutoFillBackground(true);
 
-    Label1 = named(new QLabel(this), "Label1");
-    Memo1 = named(new QPlainTextEdit(this), "Memo1");
+    ORDER_CONTROL(Label1, this);
+    ORDER_CONTROL(Memo1, this);
     Memo1->setReadOnly(true);
     Memo1->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
     Memo1->setFixedHeight(64);
-    Label8 = named(new QLabel(this), "Label8");
-    Label9 = named(new QLabel(this), "Label9");
+    ORDER_CONTROL(Label8, this);
+    ORDER_CONTROL(Label9, this);
     Label9->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
     QFont bold = Label9->font();
     bold.setBold(true);
     Label9->setFont(bold);
-    Label2 = named(new QLabel(this), "Label2");
-    SpinEdit1 = named(new QSpinBox(this), "SpinEdit1");
+    ORDER_CONTROL(Label2, this);
+    ORDER_CONTROL(SpinEdit1, this);
     SpinEdit1->setRange(std::numeric_limits<int>::min(), std::numeric_limits<int>::max());
     SpinEdit1->setAlignment(Qt::AlignRight);
-    Label4 = named(new QLabel(this), "Label4");
-    Label5 = named(new QLabel(this), "Label5");
+    ORDER_CONTROL(Label4, this);
+    ORDER_CONTROL(Label5, this);
     Label5->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
     Label5->setFont(bold);
-    Label3 = named(new QLabel(this), "Label3");
+    ORDER_CONTROL(Label3, this);
     Label3->setWordWrap(true);
     Label3->setFixedHeight(53);
     Label3->setAlignment(Qt::AlignLeft | Qt::AlignTop);
-    QPalette red = Label3->palette();
-    red.setColor(QPalette::WindowText, Qt::red);
-    Label3->setPalette(red);
+    frame::setTextColour(Label3, Qt::red);
     Label3->hide();
-    Button1 = named(new QPushButton(this), "Button1");
-    Button2 = named(new QPushButton(this), "Button2");
+    ORDER_CONTROL(Button1, this);
+    ORDER_CONTROL(Button2, this);
 
     auto* grid = new QGridLayout(this);
     grid->setContentsMargins(8, 10, 8, 10);
@@ -86,8 +76,7 @@ TForm2::TForm2(TForm1* mainWindow)
     // The separator is the system's, taken once when the dialog is made.
     decsep2 = QLocale::system().decimalPoint();
 
-    Timer1 = new QTimer(this);
-    Timer1->setObjectName(QStringLiteral("Timer1"));
+    ORDER_CONTROL(Timer1, this);
     Timer1->setInterval(100);
     connectHandler(Timer1, &QTimer::timeout, this, &TForm2::Timer1Timer);
     Timer1->start();

@@ -25,23 +25,19 @@ TForm6::TForm6(TForm1* mainWindow)
     setPalette(white);
     setAutoFillBackground(true);
 
-    Label2 = new QLabel(this);
-    Label2->setObjectName(QStringLiteral("Label2"));
+    ORDER_CONTROL(Label2, this);
     Label2->setWordWrap(true);
     Label2->setFixedSize(404, 96);
     Label2->setAlignment(Qt::AlignLeft | Qt::AlignTop);
     QFont bold = Label2->font();
     bold.setBold(true);
     Label2->setFont(bold);
-    Label1 = new QLabel(this);
-    Label1->setObjectName(QStringLiteral("Label1"));
-    Edit1 = new QLineEdit(this);
-    Edit1->setObjectName(QStringLiteral("Edit1"));
+    ORDER_CONTROL(Label1, this);
+    ORDER_CONTROL(Edit1, this);
     Edit1->setValidator(new QRegularExpressionValidator(QRegularExpression(QStringLiteral("\\d*")), Edit1));
-    Button1 = new QPushButton(QStringLiteral("OK"), this);
-    Button1->setObjectName(QStringLiteral("Button1"));
-    Button2 = new QPushButton(this);
-    Button2->setObjectName(QStringLiteral("Button2"));
+    ORDER_CONTROL(Button1, this);
+    Button1->setText(QStringLiteral("OK"));
+    ORDER_CONTROL(Button2, this);
 
     auto* column = new QVBoxLayout(this);
     column->setContentsMargins(8, 8, 8, 10);

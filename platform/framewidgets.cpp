@@ -51,8 +51,7 @@ void fillBackground(QWidget* widget, const QColor& background)
 
 QScrollArea* makeScroller(QWidget* content, Qt::ScrollBarPolicy horizontal)
 {
-    auto* scroller = new QScrollArea;
-    scroller->setObjectName(content->objectName() + u"Scroller");
+    auto* scroller = makeControl<QScrollArea, QWidget>(nullptr, content->objectName() + u"Scroller");
     scroller->setFrameShape(QFrame::NoFrame);
     scroller->setFocusPolicy(Qt::NoFocus); // no extra stop for the Tab key; its controls take the focus
     scroller->setHorizontalScrollBarPolicy(horizontal);
@@ -132,15 +131,25 @@ void makeLink(ClickableLabel* label, const QColor& colour, qreal pointSize, bool
     QFont font = fontWithSize(label->font(), pointSize, bold ? QFont::Bold : QFont::Normal);
     font.setUnderline(underline);
     label->setFont(font);
-    QPalette colours = label->palette();
-    colours.setColor(QPalette::WindowText, colour);
-    label->setPalette(colours);
+    setTextColour(label, colour);
     label->setCursor(Qt::PointingHandCursor);
 }
 
 void keepTitleBlank(QWidget* window)
 {
     window->setWindowTitle(u" "_s);
+}
+
+void setTextColour(QLabel* label, const QColor& colour)
+{
+    QPalette colours = label->palette();
+    colours.setColor(QPalette::WindowText, colour);
+    label->setPalette(colours);
+}
+
+void makeMuted(QLabel* label)
+{
+    setTextColour(label, colour::Muted);
 }
 
 void makeHeading(QLabel* label)

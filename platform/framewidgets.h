@@ -39,15 +39,16 @@ constexpr int BarSpacing = 8;
 constexpr int PageMargin = 24;
 constexpr int ControlHeight = 28;
 
-// A control whose object name is its design name.
-template <typename Control> Control* makeControl(QWidget* parent, const QString& name)
+// The one way a control gets its name: made with its owner, its object name is its design name, so
+// tests find it by that name. A window names only itself.
+template <typename Control, typename Owner> Control* makeControl(Owner* parent, const QString& name)
 {
     auto* control = new Control(parent);
     control->setObjectName(name);
     return control;
 }
 
-// Inside TForm1Frame: creates the member's control and names it after the member.
+// Inside a window's class: creates the member's control and names it after the member.
 #define ORDER_CONTROL(member, parent)                                                                                  \
     (member = frame::makeControl<std::remove_pointer_t<decltype(member)>>(parent, QStringLiteral(#member)))
 
@@ -85,6 +86,10 @@ void showTextsAsTheyStand(QWidget* window);
 // application's name in its place.
 void keepTitleBlank(QWidget* window);
 
+// A label's text in its own colour whatever the application's palette.
+void setTextColour(QLabel* label, const QColor& colour);
+// A side remark: its text in the muted grey.
+void makeMuted(QLabel* label);
 // The page's heading: larger type, a little weight.
 void makeHeading(QLabel* label);
 // The one action of a screen that matters most: drawn in the program's green.

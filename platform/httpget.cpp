@@ -1,10 +1,9 @@
 #include "platform/httpget.h"
 
+#include "platform/curltransfer.h"
+
 #include <QUrl>
 
-#include <curl/curl.h>
-
-#include <memory>
 #include <string>
 
 namespace {
@@ -23,14 +22,6 @@ size_t appendToBody(char* data, size_t size, size_t count, void* userData)
         return 0;
     body->bytes.append(data, length);
     return size * count;
-}
-
-// The transport is set up once per process, before its first handle.
-void initialiseTransport()
-{
-    static const CURLcode initialised = curl_global_init(CURL_GLOBAL_DEFAULT);
-    if (initialised != CURLE_OK)
-        throw HttpError(std::string("HTTP transport unavailable: ") + curl_easy_strerror(initialised));
 }
 
 std::string failure(const QString& address, const std::string& reason)
@@ -55,22 +46,20 @@ bool connectTimedOut(CURL* curl, CURLcode result)
 
 QByteArray httpGet(const QString& address, const HttpLimits& limits)
 {
-    initialiseTransport();
-    const std::unique_ptr<CURL, decltype(&curl_easy_cleanup)> handle(curl_easy_init(), &curl_easy_cleanup);
+    if (const CURLcode initialised = initialiseCurl(); initialised != CURLE_OK)
+        throw HttpError(std::string("HTTP transport unavailable: ") + curl_easy_strerror(initialised));
+    // Characters that may not stand in an address as such (blanks, letters beyond ASCII) are sent
+    // percent-encoded, as a browser sends them.
+    const QByteArray url = QUrl(address, QUrl::TolerantMode).toEncoded();
+    char message[CURL_ERROR_SIZE] = {};
+    const CurlHandle handle = newCurlTransfer(url, message);
     if (!handle)
         fail(address, "no transport handle");
     CURL* curl = handle.get();
 
-    // Characters that may not stand in an address as such (blanks, letters beyond ASCII) are sent
-    // percent-encoded, as a browser sends them.
-    const QByteArray url = QUrl(address, QUrl::TolerantMode).toEncoded();
     Body body{{}, limits.maximumBody};
-    char message[CURL_ERROR_SIZE] = {};
-    curl_easy_setopt(curl, CURLOPT_URL, url.constData());
     curl_easy_setopt(curl, CURLOPT_WRITEFUNCTION, appendToBody);
     curl_easy_setopt(curl, CURLOPT_WRITEDATA, &body);
-    curl_easy_setopt(curl, CURLOPT_ERRORBUFFER, message);
-    curl_easy_setopt(curl, CURLOPT_NOSIGNAL, 1L);
     curl_easy_setopt(curl, CURLOPT_CONNECTTIMEOUT_MS, long(limits.connect.count()));
     curl_easy_setopt(curl, CURLOPT_LOW_SPEED_LIMIT, limits.minimumRate);
     curl_easy_setopt(curl, CURLOPT_LOW_SPEED_TIME, long(limits.stall.count()));

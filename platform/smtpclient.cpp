@@ -1,8 +1,7 @@
 #include "platform/smtpclient.h"
 
 #include "platform/addresslist.h"
-
-#include <curl/curl.h>
+#include "platform/curltransfer.h"
 
 #include <algorithm>
 #include <cstring>
@@ -51,18 +50,9 @@ int stopAfterQuit(void* conversation, curl_off_t, curl_off_t, curl_off_t, curl_o
     return static_cast<Conversation*>(conversation)->quitSent ? 1 : 0;
 }
 
-struct HandleDeleter {
-    void operator()(CURL* handle) const { curl_easy_cleanup(handle); }
-};
 struct ListDeleter {
     void operator()(curl_slist* list) const { curl_slist_free_all(list); }
 };
-
-bool initialiseTransport()
-{
-    static const CURLcode initialised = curl_global_init(CURL_GLOBAL_DEFAULT);
-    return initialised == CURLE_OK;
-}
 
 QByteArray serverAddress(const QString& host, int port)
 {
@@ -102,10 +92,12 @@ SmtpResult submitMail(const SmtpSubmission& submission)
         return failedBeforeConnecting(QStringLiteral("No recipient address"));
     if (hasControlCharacter(submission.from) || std::any_of(addresses.cbegin(), addresses.cend(), hasControlCharacter))
         return failedBeforeConnecting(QStringLiteral("A control character in an address"));
-    if (!initialiseTransport())
+    if (initialiseCurl() != CURLE_OK)
         return failedBeforeConnecting(QStringLiteral("The mail transport could not be initialised"));
-
-    const std::unique_ptr<CURL, HandleDeleter> handle(curl_easy_init());
+    // The transport copies every text option, so these may die before the transfer.
+    const QByteArray url = serverAddress(submission.host, submission.port);
+    char errorText[CURL_ERROR_SIZE] = {};
+    const CurlHandle handle = newCurlTransfer(url, errorText);
     if (!handle)
         return failedBeforeConnecting(QStringLiteral("The mail transport could not be initialised"));
     CURL* const curl = handle.get();
@@ -119,19 +111,13 @@ SmtpResult submitMail(const SmtpSubmission& submission)
             recipients.reset(head);
     }
 
-    // The transport copies every text option, so these may die before the transfer.
-    const QByteArray url = serverAddress(submission.host, submission.port);
     const QByteArray user = submission.user.toUtf8();
     const QByteArray password = submission.password.toUtf8();
     const QByteArray from = angled(submission.from);
     const QByteArray caFile = submission.caFile.toLocal8Bit();
     Upload upload{submission.message};
-    char errorText[CURL_ERROR_SIZE] = {};
 
-    curl_easy_setopt(curl, CURLOPT_URL, url.constData());
     curl_easy_setopt(curl, CURLOPT_PROTOCOLS_STR, "smtp");
-    curl_easy_setopt(curl, CURLOPT_NOSIGNAL, 1L);
-    curl_easy_setopt(curl, CURLOPT_ERRORBUFFER, errorText);
     // The login never travels in clear: STARTTLS is required, with a verified certificate.
     curl_easy_setopt(curl, CURLOPT_USE_SSL, long(CURLUSESSL_ALL));
     curl_easy_setopt(curl, CURLOPT_SSLVERSION, long(CURL_SSLVERSION_TLSv1_2));

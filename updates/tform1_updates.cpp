@@ -4,6 +4,7 @@
 #include "app/tform1.h"
 
 #include "catcher/handlerguard.h"
+#include "platform/programfiles.h"
 #include "platform/splitline.h"
 #include "platform/shellopen.h"
 #include "updates/downloadsteps.h"
@@ -42,7 +43,7 @@ void TForm1::Button8Click()
     const auto runEnded = qScopeGuard([this] { m_updateRun = nullptr; });
     try {
         // An empty answer is no price list: the file on disk stays as it was.
-        run.downloadFile(downloadAddress(downloadHost, u"/price/newprice.txt"_s), filePath(u"pricenew.txt"_s),
+        run.downloadFile(downloadAddress(downloadHost, u"/price/newprice.txt"_s), filePath(ProgramFiles::priceList),
                          EmptyBody::KeepFile);
         loadprice();
         updateprog();
@@ -70,9 +71,9 @@ void TForm1::Button14Click()
 {
     Label57->setText(lang(installerStatusLine));
     DownloadSession(downloadLimits)
-        .downloadFile(downloadAddress(downloadHost, u"/files/Setup.exe"_s), filePath(u"Setup.exe"_s));
+        .downloadFile(downloadAddress(downloadHost, u"/files/Setup.exe"_s), filePath(ProgramFiles::installer));
     // Asked even when the download failed: an installer left from an earlier run starts instead.
-    shellOpen(filePath(u"Setup.exe"_s), m_programFolder, m_programFolder);
+    shellOpen(filePath(ProgramFiles::installer), m_programFolder, m_programFolder);
     // The installer replaces this program: it ends without writing its settings back.
     terminateApplication();
 }

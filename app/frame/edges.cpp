@@ -40,8 +40,7 @@ QWidget* TForm1Frame::buildSidePanel()
     Splitter1->setFixedWidth(1);
     row->addWidget(Splitter1);
 
-    auto* menuPage = new QWidget(Notebook2);
-    menuPage->setObjectName(u"mainmenu"_s);
+    auto* menuPage = frame::makeControl<QWidget>(Notebook2, u"mainmenu"_s);
     auto* column = frame::columnLayout(menuPage, 8, 6);
     Panel10 = makeGreenRule(menuPage, u"Panel10"_s);
     column->addWidget(Panel10);
@@ -66,8 +65,7 @@ QWidget* TForm1Frame::buildSidePanel()
     column->addWidget(Panel13);
     Notebook2->addWidget(menuPage);
 
-    auto* categoryPage = new QWidget(Notebook2);
-    categoryPage->setObjectName(u"cat"_s);
+    auto* categoryPage = frame::makeControl<QWidget>(Notebook2, u"cat"_s);
     auto* categoryColumn = frame::columnLayout(categoryPage, 0, 0);
     Panel6 = frame::makeToolBar(categoryPage, u"Panel6"_s, 44);
     ORDER_CONTROL(SpeedButton6, Panel6);

@@ -61,9 +61,7 @@ QWidget* TForm1Frame::buildHeader()
 
     ORDER_CONTROL(Label36, Panel2);
     Label36->setAlignment(Qt::AlignRight | Qt::AlignBottom);
-    QPalette muted = Label36->palette();
-    muted.setColor(QPalette::WindowText, frame::colour::Muted);
-    Label36->setPalette(muted);
+    frame::makeMuted(Label36);
     Label36->setText(u"----"_s);
     summary->addWidget(Label36);
     row->addLayout(summary);

@@ -16,8 +16,9 @@ namespace {
 
 QMenu* addGroup(QMenuBar* bar, const QString& name, const QString& caption)
 {
-    auto* group = bar->addMenu(caption);
-    group->setObjectName(name);
+    auto* group = frame::makeControl<QMenu>(bar, name);
+    group->setTitle(caption);
+    bar->addMenu(group);
     group->menuAction()->setVisible(false); // shown once start-up or the first-run wizard has finished
     return group;
 }
@@ -25,8 +26,9 @@ QMenu* addGroup(QMenuBar* bar, const QString& name, const QString& caption)
 QAction* addItem(QMenu* group, const QString& name, const QString& caption, bool isDefault = false,
                  const QString& iconPath = QString())
 {
-    auto* item = group->addAction(caption);
-    item->setObjectName(name);
+    auto* item = frame::makeControl<QAction>(group, name);
+    item->setText(caption);
+    group->addAction(item);
     if (isDefault) { // the group's default item is drawn bold
         QFont font = item->font();
         font.setBold(true);
@@ -39,8 +41,9 @@ QAction* addItem(QMenu* group, const QString& name, const QString& caption, bool
 
 QAction* addSeparator(QMenu* group, const QString& name)
 {
-    auto* separator = group->addSeparator();
-    separator->setObjectName(name);
+    auto* separator = frame::makeControl<QAction>(group, name);
+    separator->setSeparator(true);
+    group->addAction(separator);
     return separator;
 }
 
@@ -58,8 +61,8 @@ void attachPopupMenu(QAbstractItemView* view, QMenu* menu)
 
 void TForm1Frame::buildMenus()
 {
-    QMenuBar* bar = menuBar();
-    bar->setObjectName(u"MainMenu1"_s);
+    QMenuBar* bar = frame::makeControl<QMenuBar>(this, u"MainMenu1"_s);
+    setMenuBar(bar);
 
     F1 = addGroup(bar, u"F1"_s, u"Файл"_s);
     button8 = addItem(F1, u"button8"_s, u"Обновить"_s, true);

@@ -16,9 +16,8 @@
 
 using namespace Qt::StringLiterals;
 
-QWidget* TForm1Frame::buildBasketPage()
+void TForm1Frame::buildBasketPage(QWidget* page)
 {
-    auto* page = new QWidget;
     auto* column = frame::columnLayout(page, 0, 0);
 
     ORDER_CONTROL(Label44, page);
@@ -83,5 +82,4 @@ QWidget* TForm1Frame::buildBasketPage()
     frame::makePrimary(SpeedButton11);
     totals->addWidget(SpeedButton11);
     column->addWidget(Panel4);
-    return page;
 }

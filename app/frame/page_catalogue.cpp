@@ -21,9 +21,8 @@
 
 using namespace Qt::StringLiterals;
 
-QWidget* TForm1Frame::buildCataloguePage()
+void TForm1Frame::buildCataloguePage(QWidget* page)
 {
-    auto* page = new QWidget;
     auto* column = frame::columnLayout(page, 0, 0);
 
     ORDER_CONTROL(Label41, page);
@@ -72,7 +71,6 @@ QWidget* TForm1Frame::buildCataloguePage()
     frame::keepColumnsHidden(ListView1->horizontalHeader(), PriceListModel::CodeColumn);
     body->addWidget(ListView1, 1);
     column->addLayout(body, 1);
-    return page;
 }
 
 QWidget* TForm1Frame::buildPhotoColumn()
@@ -113,9 +111,7 @@ QWidget* TForm1Frame::buildPhotoColumn()
     ORDER_CONTROL(Label63, Panel29);
     Label63->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
     Label63->setFont(frame::fontWithSize(Label63->font(), Label63->font().pointSizeF() * 1.1, QFont::Bold));
-    QPalette priceColour = Label63->palette();
-    priceColour.setColor(QPalette::WindowText, frame::colour::Price);
-    Label63->setPalette(priceColour);
+    frame::setTextColour(Label63, frame::colour::Price);
     column->addWidget(Label63);
 
     ORDER_CONTROL(SpeedButton10, Panel29);

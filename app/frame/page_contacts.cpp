@@ -10,9 +10,8 @@
 
 using namespace Qt::StringLiterals;
 
-QWidget* TForm1Frame::buildContactsPage()
+void TForm1Frame::buildContactsPage(QWidget* page)
 {
-    auto* page = new QWidget;
     frame::fillBackground(page, frame::colour::White);
     auto* pageLayout = frame::columnLayout(page, 0, 0);
     auto* column = frame::addContentColumn(pageLayout, 900);
@@ -46,5 +45,4 @@ QWidget* TForm1Frame::buildContactsPage()
     addLine(ORDER_CONTROL(Label30, page));
     addLink(ORDER_CONTROL(Label31, page));
     column->addStretch(1);
-    return page;
 }

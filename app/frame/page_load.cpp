@@ -11,9 +11,8 @@
 
 using namespace Qt::StringLiterals;
 
-QWidget* TForm1Frame::buildLoadPage()
+void TForm1Frame::buildLoadPage(QWidget* page)
 {
-    auto* page = new QWidget;
     frame::fillBackground(page, frame::colour::White);
     auto* column = frame::columnLayout(page, 0, 0);
 
@@ -40,9 +39,7 @@ QWidget* TForm1Frame::buildLoadPage()
     ORDER_CONTROL(Label49, lowerHalf);
     Label49->setAlignment(Qt::AlignCenter);
     Label49->setFont(frame::fontWithSize(Label49->font(), Label49->font().pointSizeF() * 0.85));
-    QPalette muted = Label49->palette();
-    muted.setColor(QPalette::WindowText, frame::colour::Muted);
-    Label49->setPalette(muted);
+    frame::makeMuted(Label49);
     Label49->setText(u"© Korvel — электронный каталог запчастей для грузовиков"_s);
     lower->addWidget(Label49);
     lower->addStretch(1);
@@ -55,5 +52,4 @@ QWidget* TForm1Frame::buildLoadPage()
     ORDER_CONTROL(ActivityIndicator1, page);
     ActivityIndicator1->resize(60, 32);
     ActivityIndicator1->raise();
-    return page;
 }

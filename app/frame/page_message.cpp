@@ -15,9 +15,8 @@
 
 using namespace Qt::StringLiterals;
 
-QWidget* TForm1Frame::buildMessagePage()
+void TForm1Frame::buildMessagePage(QWidget* page)
 {
-    auto* page = new QWidget;
     frame::fillBackground(page, frame::colour::White);
     auto* pageLayout = frame::columnLayout(page, 0, 0);
 
@@ -61,5 +60,4 @@ QWidget* TForm1Frame::buildMessagePage()
     ORDER_CONTROL(Memo4, page);
     Label35->setBuddy(Memo4);
     column->addWidget(Memo4, 1);
-    return page;
 }

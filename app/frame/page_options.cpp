@@ -13,9 +13,8 @@
 
 using namespace Qt::StringLiterals;
 
-QWidget* TForm1Frame::buildOptionsPage()
+void TForm1Frame::buildOptionsPage(QWidget* page)
 {
-    auto* page = new QWidget;
     frame::fillBackground(page, frame::colour::White);
     auto* pageLayout = frame::columnLayout(page, 0, 0);
     auto* column = frame::addContentColumn(pageLayout, 720);
@@ -54,9 +53,7 @@ QWidget* TForm1Frame::buildOptionsPage()
 
     ORDER_CONTROL(Label46, page);
     Label46->setWordWrap(true);
-    QPalette muted = Label46->palette();
-    muted.setColor(QPalette::WindowText, frame::colour::Muted);
-    Label46->setPalette(muted);
+    frame::makeMuted(Label46);
     column->addWidget(Label46);
     column->addSpacing(12);
 
@@ -64,5 +61,4 @@ QWidget* TForm1Frame::buildOptionsPage()
     Button19->setText(u"Очистить"_s);
     column->addWidget(Button19, 0, Qt::AlignLeft);
     column->addStretch(1);
-    return page;
 }

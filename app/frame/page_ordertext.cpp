@@ -12,9 +12,8 @@
 
 using namespace Qt::StringLiterals;
 
-QWidget* TForm1Frame::buildOrderTextPage()
+void TForm1Frame::buildOrderTextPage(QWidget* page)
 {
-    auto* page = new QWidget;
     auto* column = frame::columnLayout(page, 0, 0);
 
     Panel16 = frame::makeToolBar(page, u"Panel16"_s, 48);
@@ -44,5 +43,4 @@ QWidget* TForm1Frame::buildOrderTextPage()
     paper.setColor(QPalette::Text, Qt::black);
     Memo1->setPalette(paper);
     column->addWidget(Memo1, 1);
-    return page;
 }

@@ -15,9 +15,8 @@
 
 using namespace Qt::StringLiterals;
 
-QWidget* TForm1Frame::buildRequisitesPage()
+void TForm1Frame::buildRequisitesPage(QWidget* page)
 {
-    auto* page = new QWidget;
     frame::fillBackground(page, frame::colour::White);
     auto* pageLayout = frame::columnLayout(page, 0, 0);
     auto* column = frame::addContentColumn(pageLayout, 640);
@@ -60,5 +59,4 @@ QWidget* TForm1Frame::buildRequisitesPage()
     Panel26 = frame::makeWizardBar(page, u"Panel26"_s, Button10);
     Panel26->hide(); // the wizard's finish bar, shown by its first step only
     pageLayout->addWidget(Panel26);
-    return page;
 }

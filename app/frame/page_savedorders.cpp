@@ -14,9 +14,8 @@
 
 using namespace Qt::StringLiterals;
 
-QWidget* TForm1Frame::buildSavedOrdersPage()
+void TForm1Frame::buildSavedOrdersPage(QWidget* page)
 {
-    auto* page = new QWidget;
     auto* column = frame::columnLayout(page, 0, 0);
 
     ORDER_CONTROL(Label45, page);
@@ -51,5 +50,4 @@ QWidget* TForm1Frame::buildSavedOrdersPage()
     frame::setUpReportTree(ListView3, {300, 100, 0});
     frame::keepColumnsHidden(ListView3->header(), 2);
     column->addWidget(ListView3, 1);
-    return page;
 }

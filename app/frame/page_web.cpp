@@ -13,9 +13,8 @@
 
 using namespace Qt::StringLiterals;
 
-QWidget* TForm1Frame::buildWelcomePage()
+void TForm1Frame::buildWelcomePage(QWidget* page)
 {
-    auto* page = new QWidget;
     auto* column = frame::columnLayout(page, 0, 0);
     ORDER_CONTROL(WebBrowser2, page);
     column->addWidget(WebBrowser2, 1);
@@ -24,12 +23,10 @@ QWidget* TForm1Frame::buildWelcomePage()
     frame::makePrimary(Button9);
     Panel25 = frame::makeWizardBar(page, u"Panel25"_s, Button9);
     column->addWidget(Panel25);
-    return page;
 }
 
-QWidget* TForm1Frame::buildHelpPage()
+void TForm1Frame::buildHelpPage(QWidget* page)
 {
-    auto* page = new QWidget;
     auto* column = frame::columnLayout(page, 0, 0);
     Panel30 = frame::makeToolBar(page, u"Panel30"_s, 32);
     auto* browsing = static_cast<QHBoxLayout*>(Panel30->layout());
@@ -50,5 +47,4 @@ QWidget* TForm1Frame::buildHelpPage()
     column->addWidget(Panel30);
     ORDER_CONTROL(WebBrowser1, page);
     column->addWidget(WebBrowser1, 1);
-    return page;
 }

@@ -16,19 +16,19 @@ private slots:
         const QStringList fresh = ParSettings::freshValues();
         QTest::newRow("missing file") << QStringList() << fresh;
         QStringList shortList = fresh.mid(0, 5);
-        shortList[0] = u"700"_s;
+        shortList[ParSettings::WindowHeight] = u"700"_s;
         QStringList shortRepaired = fresh;
-        shortRepaired[0] = u"700"_s;
+        shortRepaired[ParSettings::WindowHeight] = u"700"_s;
         QTest::newRow("short file") << shortList << shortRepaired;
         QStringList broken = fresh;
-        broken[1] = u"wide"_s;
-        broken[16] = u"0"_s;
-        broken[4] = u"yes"_s; // not a number line: kept as it is
+        broken[ParSettings::WindowWidth] = u"wide"_s;
+        broken[ParSettings::PriceFontSize] = u"0"_s;
+        broken[ParSettings::WindowMaximized] = u"yes"_s; // not a number line: kept as it is
         QStringList brokenRepaired = fresh;
-        brokenRepaired[4] = u"yes"_s;
+        brokenRepaired[ParSettings::WindowMaximized] = u"yes"_s;
         QTest::newRow("non-numeric lines") << broken << brokenRepaired;
         QStringList longer = fresh + QStringList{u"extra 20"_s, u"extra 21"_s};
-        longer[2] = u"-40"_s;
+        longer[ParSettings::WindowTop] = u"-40"_s;
         QTest::newRow("extra lines and a negative edge") << longer << longer;
     }
     void repairsSettings()

@@ -2,6 +2,7 @@
 #include "app/parsettings.h"
 #include "app/startuperror.h"
 #include "app/tform1.h"
+#include "catalogue/pricelistmodel.h"
 #include "platform/prompts.h"
 #include "platform/toggleswitch.h"
 #include "platform/webview.h"
@@ -93,8 +94,9 @@ private slots:
         QCOMPARE(form->windowTitle(), u"Lorvena"_s);
         QCOMPARE(applicationTitle(), u"Lorvena"_s);
         QCOMPARE(form->Button22->text(), languageLine(151));
-        QCOMPARE(form->ListView2->headerItem()->text(4), languageLine(109));
-        QCOMPARE(form->ListView1->model()->headerData(1, Qt::Horizontal).toString(), languageLine(1));
+        QCOMPARE(form->ListView2->headerItem()->text(TotalCell), languageLine(109));
+        QCOMPARE(form->ListView1->model()->headerData(PriceListModel::PriceColumn, Qt::Horizontal).toString(),
+                 languageLine(1));
         QCOMPARE(form->F1->title(), languageLine(129));
         QCOMPARE(form->Label41->text(), form->SpeedButton4->text());
         QCOMPARE(form->Button20->text(), languageLine(3));
@@ -111,15 +113,23 @@ private slots:
 
     void appliesSettings()
     {
-        folder->write(u"par.ini"_s, settingsWith({{0, "620"}, {1, "990"}, {2, "40"}, {3, "50"}, {5, "321"},
-                                                  {10, "222"}, {11, "77"}, {15, "133"}, {8, "1"},
-                                                  {16, "15"}, {17, "13"}}));
+        folder->write(u"par.ini"_s, settingsWith({{ParSettings::WindowHeight, "620"},
+                                                  {ParSettings::WindowWidth, "990"},
+                                                  {ParSettings::WindowTop, "40"},
+                                                  {ParSettings::WindowLeft, "50"},
+                                                  {ParSettings::PriceNameWidth, "321"},
+                                                  {ParSettings::BasketNameWidth, "222"},
+                                                  {ParSettings::BasketTotalWidth, "77"},
+                                                  {ParSettings::OrdersDateWidth, "133"},
+                                                  {ParSettings::PhotosOn, "1"},
+                                                  {ParSettings::PriceFontSize, "15"},
+                                                  {ParSettings::ListFontSize, "13"}}));
         auto form = start();
         QCOMPARE(form->size(), QSize(990, 620));
         QCOMPARE(form->pos(), QPoint(50, 40));
-        QCOMPARE(form->ListView1->horizontalHeader()->sectionSize(0), 321);
-        QCOMPARE(form->ListView2->header()->sectionSize(0), 222);
-        QCOMPARE(form->ListView2->header()->sectionSize(4), 77);
+        QCOMPARE(form->ListView1->horizontalHeader()->sectionSize(PriceListModel::NameColumn), 321);
+        QCOMPARE(form->ListView2->header()->sectionSize(NameCell), 222);
+        QCOMPARE(form->ListView2->header()->sectionSize(TotalCell), 77);
         QCOMPARE(form->ListView3->header()->sectionSize(1), 133);
         QVERIFY(form->ToggleSwitch1->isOn());
         QCOMPARE(form->ListView1->font().pointSize(), 15);
@@ -148,7 +158,10 @@ private slots:
         QFETCH(QByteArray, width);
         QFETCH(QByteArray, top);
         QFETCH(QByteArray, left);
-        folder->write(u"par.ini"_s, settingsWith({{0, height}, {1, width}, {2, top}, {3, left}}));
+        folder->write(u"par.ini"_s, settingsWith({{ParSettings::WindowHeight, height},
+                                                  {ParSettings::WindowWidth, width},
+                                                  {ParSettings::WindowTop, top},
+                                                  {ParSettings::WindowLeft, left}}));
         auto form = start();
         const QRect available = QGuiApplication::primaryScreen()->availableGeometry();
         QVERIFY(available.contains(QRect(form->pos(), form->size())));
@@ -189,15 +202,19 @@ private slots:
         QFETCH(QByteArray, storedMaximized);
         QFETCH(bool, geometryWritten);
         QFETCH(QByteArray, writtenMaximized);
-        folder->write(u"par.ini"_s,
-                      settingsWith({{0, "500"}, {1, "900"}, {2, "10"}, {3, "20"}, {4, storedMaximized},
-                                    {18, "manager@example.com"}}) + "extra line 20\r\n");
+        folder->write(u"par.ini"_s, settingsWith({{ParSettings::WindowHeight, "500"},
+                                                  {ParSettings::WindowWidth, "900"},
+                                                  {ParSettings::WindowTop, "10"},
+                                                  {ParSettings::WindowLeft, "20"},
+                                                  {ParSettings::WindowMaximized, storedMaximized},
+                                                  {ParSettings::ManagerAddress, "manager@example.com"}}) +
+                                        "extra line 20\r\n");
         auto form = start();
         form->show();
         form->setWindowState(Qt::WindowNoState);
         form->resize(1000, 640);
         form->move(30, 60);
-        form->ListView2->header()->resizeSection(3, 88);
+        form->ListView2->header()->resizeSection(QuantityCell, 88);
         form->ComboBox3->setCurrentIndex(form->ComboBox3->findText(u"20"_s));
         form->ToggleSwitch1->setOn(true);
         form->setWindowState(state);
@@ -208,18 +225,18 @@ private slots:
         const QList<QByteArray> geometry =
             geometryWritten ? QList<QByteArray>{"640", "1000", "60", "30"} : QList<QByteArray>{"500", "900", "10", "20"};
         QCOMPARE(lines.mid(0, 4), geometry);
-        QCOMPARE(lines.at(4), writtenMaximized);
-        QCOMPARE(lines.at(8), QByteArray("1"));
-        QCOMPARE(lines.at(13), QByteArray("88"));
-        QCOMPARE(lines.at(16), QByteArray("20"));
-        QCOMPARE(lines.at(18), QByteArray("manager@example.com"));
-        QCOMPARE(lines.at(20), QByteArray("extra line 20"));
+        QCOMPARE(lines.at(ParSettings::WindowMaximized), writtenMaximized);
+        QCOMPARE(lines.at(ParSettings::PhotosOn), QByteArray("1"));
+        QCOMPARE(lines.at(ParSettings::BasketQuantityWidth), QByteArray("88"));
+        QCOMPARE(lines.at(ParSettings::PriceFontSize), QByteArray("20"));
+        QCOMPARE(lines.at(ParSettings::ManagerAddress), QByteArray("manager@example.com"));
+        QCOMPARE(lines.at(ParSettings::LineCount), QByteArray("extra line 20"));
         QVERIFY(folder->read(u"par.ini"_s).endsWith("\r\n"));
     }
 
     void keepsUtf8SettingsInUtf8()
     {
-        folder->write(u"par.ini"_s, "\xEF\xBB\xBF" + settingsWith({{19, u"Мария"_s.toUtf8()}}));
+        folder->write(u"par.ini"_s, "\xEF\xBB\xBF" + settingsWith({{ParSettings::ManagerName, u"Мария"_s.toUtf8()}}));
         auto form = start();
         QVERIFY(form->close());
         const QByteArray written = folder->read(u"par.ini"_s);
@@ -323,7 +340,8 @@ private slots:
     {
         QFETCH(QString, file);
         folder->write(u"search.ini"_s, ansi(u"фильтр\r\n"_s));
-        folder->write(u"par.ini"_s, settingsWith({{0, "500"}, {19, ansi(u"Иван Петров"_s)}}));
+        folder->write(u"par.ini"_s, settingsWith({{ParSettings::WindowHeight, "500"},
+                                                  {ParSettings::ManagerName, ansi(u"Иван Петров"_s)}}));
         const QByteArray before = folder->read(file);
         {
             UnreadableFiles unreadable(folder->path(), {folder->filePath(file)});
@@ -460,7 +478,8 @@ private slots:
         QFETCH(QByteArray, firstRun);
         QFETCH(QString, page);
         QFETCH(bool, timerOn);
-        folder->write(u"par.ini"_s, settingsWith({{ParSettings::FirstRun, firstRun}, {4, "1"}}));
+        folder->write(u"par.ini"_s,
+                      settingsWith({{ParSettings::FirstRun, firstRun}, {ParSettings::WindowMaximized, "1"}}));
         auto form = start();
         form->show();
         QCOMPARE(form->currentPageName(), page);
@@ -480,7 +499,10 @@ private slots:
         QTest::addColumn<QSize>("size");
         QTest::newRow("missing") << QByteArray() << QSize(1060, 600);
         QTest::newRow("short") << crlfLines({"610", "1000", "0", "0"}) << QSize(1000, 610);
-        QTest::newRow("not a number") << settingsWith({{0, "tall"}, {1, "990"}, {16, "big"}}) << QSize(990, 600);
+        QTest::newRow("not a number") << settingsWith({{ParSettings::WindowHeight, "tall"},
+                                                       {ParSettings::WindowWidth, "990"},
+                                                       {ParSettings::PriceFontSize, "big"}})
+                                      << QSize(990, 600);
         QTest::newRow("binary garbage") << QByteArray("\x00\xFF\x10garbage\r\n", 12) << QSize(1060, 600);
     }
     void startsWithBrokenSettings()

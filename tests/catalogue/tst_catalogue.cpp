@@ -26,7 +26,10 @@ private:
     std::unique_ptr<ProgramFolder> folder;
     std::unique_ptr<TForm1> form;
 
-    QString cell(int row, int column) const { return form->ListView1->model()->index(row, column).data().toString(); }
+    QString cell(int row, PriceListModel::Column column) const
+    {
+        return form->ListView1->model()->index(row, column).data().toString();
+    }
     QColor rowColour(int row) const
     {
         return form->ListView1->model()->index(row, 0).data(Qt::BackgroundRole).value<QColor>();
@@ -58,7 +61,7 @@ private slots:
         form->SpeedButton2->trigger();
         QCOMPARE(form->ListView1->model()->rowCount(), 10);
         QCOMPARE(form->Label36->text(), u"Прайс-лист от 01.12.2026"_s);
-        QCOMPARE(cell(2, 1), u"1234,50"_s);
+        QCOMPARE(cell(2, PriceListModel::PriceColumn), u"1234,50"_s);
         QCOMPARE(form->currentPageName(), u"main"_s);
         QCOMPARE(form->Label38, u"main"_s);
         QVERIFY(form->Button20->isHidden());
@@ -104,8 +107,8 @@ private slots:
         form->SpeedButton2->trigger();
         search(u"колеса"_s);
         QCOMPARE(form->ListView1->model()->rowCount(), 2);
-        QCOMPARE(cell(0, 0), u"Болт колеса"_s);
-        QCOMPARE(cell(1, 1), u"10,01"_s);
+        QCOMPARE(cell(0, PriceListModel::NameColumn), u"Болт колеса"_s);
+        QCOMPARE(cell(1, PriceListModel::PriceColumn), u"10,01"_s);
         QVERIFY(!form->Button20->isHidden());
         QVERIFY(form->SpeedButton2->isEnabled());
         QCOMPARE(form->Label36->text(), u"Прайс-лист от 01.12.2026"_s);

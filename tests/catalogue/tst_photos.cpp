@@ -69,7 +69,7 @@ private:
         form->showPage(u"main"_s);
         if (!QTest::qWaitForWindowExposed(form.get()))
             return {};
-        return form->ListView1->visualRect(form->ListView1->model()->index(filterRow, 0));
+        return form->ListView1->visualRect(form->ListView1->model()->index(filterRow, PriceListModel::NameColumn));
     }
 
 private slots:

@@ -39,7 +39,7 @@ class TestWholeRoad : public QObject {
 private:
     void selectCatalogueRow(TForm1& form, int row)
     {
-        const QModelIndex index = form.ListView1->model()->index(row, 0);
+        const QModelIndex index = form.ListView1->model()->index(row, PriceListModel::NameColumn);
         QTest::mouseClick(form.ListView1->viewport(), Qt::LeftButton, {},
                           form.ListView1->visualRect(index).center());
     }
@@ -116,7 +116,7 @@ private slots:
         form.Form2->SpinEdit1->setValue(2);
         form.Form2->Button1->click();
         selectCatalogueRow(form, 1);
-        const QModelIndex second = form.ListView1->model()->index(1, 0);
+        const QModelIndex second = form.ListView1->model()->index(1, PriceListModel::NameColumn);
         QTest::mouseDClick(form.ListView1->viewport(), Qt::LeftButton, {},
                            form.ListView1->visualRect(second).center());
         QVERIFY(form.Form2->isVisible());
@@ -134,7 +134,7 @@ private slots:
         QVERIFY(form.Form6->isVisible());
         form.Form6->Edit1->setText(u"3"_s);
         QTest::keyClick(form.Form6->Edit1, Qt::Key_Return);
-        QCOMPARE(form.ListView2->topLevelItem(0)->text(4), u"1209,45"_s);
+        QCOMPARE(form.ListView2->topLevelItem(0)->text(TotalCell), u"1209,45"_s);
 
         // Saved as a draft.
         form.Edit1->setText(u"Фильтры КАМАЗ"_s);

@@ -97,7 +97,7 @@ private slots:
     {
         folder = std::make_unique<ProgramFolder>();
         form = std::make_unique<TForm1>(folder->path());
-        form->setPar(18, u"manager@example.com"_s);
+        form->setPar(ParSettings::ManagerAddress, u"manager@example.com"_s);
     }
     void cleanup()
     {
@@ -156,7 +156,7 @@ private slots:
         options.refuseData = refuseData;
         SmtpTestServer server(options);
         pointAt(server.port());
-        form->setPar(18, manager);
+        form->setPar(ParSettings::ManagerAddress, manager);
         composeOrder();
         ScriptedPrompts prompts;
         form->Button1Click();

@@ -177,7 +177,8 @@ private slots:
     {
         form->show();
         selectCatalogueRow(2);
-        const QPoint row = form->ListView1->visualRect(form->ListView1->model()->index(2, 0)).center();
+        const QPoint row =
+            form->ListView1->visualRect(form->ListView1->model()->index(2, PriceListModel::NameColumn)).center();
         QTest::mouseDClick(form->ListView1->viewport(), Qt::RightButton, {}, row);
         QVERIFY(!form->Form2->isVisible());
         QTest::mouseDClick(form->ListView1->viewport(), Qt::LeftButton, {}, row);
@@ -299,8 +300,8 @@ private slots:
         QTest::keyClick(dialog->Edit1, Qt::Key_Return);
         QVERIFY(!dialog->isVisible());
         QVERIFY(form->mainWindowEnabled());
-        QCOMPARE(basketRow(0).at(3), quantity);
-        QCOMPARE(basketRow(0).at(4), total);
+        QCOMPARE(basketRow(0).at(QuantityCell), quantity);
+        QCOMPARE(basketRow(0).at(TotalCell), total);
         QCOMPARE(form->basketchanged, 0);
     }
 
@@ -315,7 +316,7 @@ private slots:
         QVERIFY(!form->mainWindowEnabled());
         QTest::keyClick(form->Form6->Edit1, Qt::Key_Escape);
         QVERIFY(form->mainWindowEnabled());
-        QCOMPARE(basketRow(0).at(3), u"1"_s);
+        QCOMPARE(basketRow(0).at(QuantityCell), u"1"_s);
 
         form->c1->trigger();
         form->Form6->close(); // the window's own close command
@@ -388,12 +389,13 @@ private slots:
         const auto shownPrefix = [&name](const QString& shown) {
             return shown.size() <= DisplayTextLimit && shown.endsWith(u'…') && name.startsWith(shown.chopped(1));
         };
-        QVERIFY(shownPrefix(form->priceListModel->data(form->priceListModel->index(0, 0)).toString()));
+        QVERIFY(shownPrefix(
+            form->priceListModel->data(form->priceListModel->index(0, PriceListModel::NameColumn)).toString()));
         QCOMPARE(form->priceListModel->itemText(0, PriceListModel::NameColumn), name);
 
         form->show();
         QVERIFY(QTest::qWaitForWindowExposed(form.get()));
-        const QRect firstRow = form->ListView1->visualRect(form->priceListModel->index(0, 0));
+        const QRect firstRow = form->ListView1->visualRect(form->priceListModel->index(0, PriceListModel::NameColumn));
         QTest::mouseClick(form->ListView1->viewport(), Qt::LeftButton, {}, firstRow.center());
         QTRY_VERIFY(shownPrefix(form->Label62->text()));
 

@@ -32,16 +32,19 @@ bool sendAll(int connection, const QByteArray& bytes)
     return true;
 }
 
-// Waits the time out; false when woken to stop.
-bool pause(int wake, int milliseconds)
+// Waits the time out; false when woken to stop or when the peer has closed the connection. The server
+// answers one connection at a time: a client that gave up must free it at once for the next request.
+bool pauseWhileConnected(int connection, int wake, int milliseconds)
 {
-    pollfd fd{wake, POLLIN, 0};
-    return poll(&fd, 1, milliseconds) == 0;
+    pollfd fds[2] = {{wake, POLLIN, 0}, {connection, POLLRDHUP, 0}};
+    return poll(fds, 2, milliseconds) == 0;
 }
 
 void sendTrickling(int connection, int wake, const QByteArray& body)
 {
-    for (qsizetype i = 0; i < body.size() && pause(wake, 1000) && sendAll(connection, body.mid(i, 2)); i += 2) {
+    for (qsizetype i = 0;
+         i < body.size() && pauseWhileConnected(connection, wake, 1000) && sendAll(connection, body.mid(i, 2));
+         i += 2) {
     }
 }
 

@@ -68,7 +68,7 @@ private slots:
         form().ComboBox6->addItem(u"Earlier manager"_s);
         form().ComboBox6->setCurrentIndex(0);
         form().ListBox8.lines() = QStringList{u"earlier@example.com"_s};
-        const QString recipient = form().par(18);
+        const QString recipient = form().par(ParSettings::ManagerAddress);
         f->server.serve(managersPath, file);
 
         form().updatemenedger();
@@ -76,7 +76,7 @@ private slots:
         QCOMPARE(managerNames(), names);
         QCOMPARE(form().ListBox8.lines(), addresses);
         QCOMPARE(form().ComboBox6->currentIndex(), -1);
-        QCOMPARE(form().par(18), recipient); // filling the box picks no manager
+        QCOMPARE(form().par(ParSettings::ManagerAddress), recipient); // filling the box picks no manager
     }
 
     void failedManagersDownloadKeepsTheBox()
