@@ -23,10 +23,9 @@ Reference referenceDecode(const QByteArray& bytes)
     const Mark marks[] = {{"\xEF\xBB\xBF", TextEncoding::Utf8, QStringConverter::Utf8},
                           {"\xFF\xFE", TextEncoding::Utf16LE, QStringConverter::Utf16LE},
                           {"\xFE\xFF", TextEncoding::Utf16BE, QStringConverter::Utf16BE}};
-    // A U+FEFF right after the mark is text and stays (today it is dropped as a second mark).
-    // The whole file in one call: a sequence cut off at its end is a replacement character.
-    const auto flags = QStringConverter::Flag::Stateless |
-                       (pendingChecks ? QStringConverter::Flag::ConvertInitialBom : QStringConverter::Flag::Default);
+    // A U+FEFF right after the mark is text and stays. The whole file in one call: a sequence cut off
+    // at its end is a replacement character.
+    const auto flags = QStringConverter::Flag::Stateless | QStringConverter::Flag::ConvertInitialBom;
     for (const Mark& mark : marks) {
         if (bytes.startsWith(mark.bytes)) {
             QStringDecoder decoder(mark.converter, flags);
@@ -75,7 +74,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
         const QByteArray written = encodeText(decoded.text, decoded.encoding);
         if (decoded.encoding == TextEncoding::Ansi)
             require(written == bytes, "a Windows-1251 file is written back byte for byte", {decoded.text});
-        else if (pendingChecks || !decoded.text.startsWith(QChar(0xFEFF))) // a leading U+FEFF: see above
+        else
             require(decodeText(written).text == decoded.text, "a Unicode text reads back the same", {decoded.text});
     }
 

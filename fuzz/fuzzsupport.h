@@ -7,14 +7,6 @@
 #include <initializer_list>
 #include <string_view>
 
-// Checks whose faults are being fixed elsewhere right now; the build turns them on with
-// -DORDER_FUZZ_PENDING_CHECKS=ON (run.sh: ORDER_FUZZ_PENDING=1). Each use says what it waits for.
-#ifdef ORDER_FUZZ_PENDING_CHECKS
-constexpr bool pendingChecks = true;
-#else
-constexpr bool pendingChecks = false;
-#endif
-
 // A text from fuzzed bytes: a byte below 0xF0 is the character of that code, and each of the last
 // sixteen bytes stands for a character above 255 that the program treats apart (Cyrillic letters,
 // marks, line separators, surrogates, letters whose case changes their length).

@@ -3,15 +3,12 @@
 # A finding stops its target and leaves the input in the build folder's findings/; the script runs
 # the other targets and ends with 1 if any target found something.
 #   ORDER_FUZZ_BUILD    the build folder (default: build-fuzz in the repository)
-#   ORDER_FUZZ_PENDING  1: also check the properties whose fixes are still pending (see README.md)
 #   ORDER_FUZZ_TARGETS  the targets to run, e.g. "wildcardmask numbertext" (default: all)
 set -euo pipefail
 
 seconds="${1:-60}"
 root="$(cd "$(dirname "${BASH_SOURCE[0]}")/.." && pwd)"
 build="${ORDER_FUZZ_BUILD:-$root/build-fuzz}"
-pending=OFF
-[[ "${ORDER_FUZZ_PENDING:-0}" == 1 ]] && pending=ON
 
 # The order files target writes files at every run: in memory it runs several times as often.
 if [[ -d /dev/shm && -w /dev/shm ]]; then
@@ -19,8 +16,7 @@ if [[ -d /dev/shm && -w /dev/shm ]]; then
 fi
 
 cmake -S "$root" -B "$build" -G Ninja -DCMAKE_CXX_COMPILER=clang++ -DCMAKE_BUILD_TYPE=Debug \
-    -DCMAKE_CXX_FLAGS_DEBUG="-g -O1" -DORDER_BUILD_FUZZ=ON -DORDER_FUZZ_PENDING_CHECKS="$pending" \
-    -DBUILD_TESTING=OFF >/dev/null
+    -DCMAKE_CXX_FLAGS_DEBUG="-g -O1" -DORDER_BUILD_FUZZ=ON -DBUILD_TESTING=OFF >/dev/null
 cmake --build "$build" --target order_fuzz_targets
 
 if [[ -z "${ORDER_FUZZ_TARGETS:-}" ]]; then

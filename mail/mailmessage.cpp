@@ -38,11 +38,14 @@ bool isAscii(const QString& text)
     return true;
 }
 
+// Folding breaks only before a blank that a non-blank follows, so a run of blanks stays on the line
+// of the word after it: a long run is as unfoldable as a long word.
 bool hasOverlongWord(const QString& text)
 {
     qsizetype wordLength = 0;
-    for (const QChar c : text) {
-        wordLength = c == u' ' ? 0 : wordLength + 1;
+    for (qsizetype i = 0; i < text.size(); ++i) {
+        const bool foldPoint = text.at(i) == u' ' && (i == 0 || text.at(i - 1) != u' ');
+        wordLength = foldPoint ? 0 : wordLength + 1;
         if (wordLength > longestPlainWord)
             return true;
     }
@@ -117,13 +120,16 @@ QByteArray mailbox(const QString& name, const QString& address)
     return displayName(name) + " <" + address.toUtf8() + '>';
 }
 
-// The recipients as written; an entry with other than ASCII, or a name with a word too long to fold,
-// is written anew with its name encoded.
+// The recipients as written; an entry with other than ASCII, or with a word or run of blanks too long
+// to fold, is written anew with its name encoded. An entry whose address no server takes is left out:
+// it would overrun the longest header line, and the mail is refused before it is sent.
 QByteArray recipientList(const QString& recipients)
 {
     QByteArrayList entries;
     for (const MailboxEntry& entry : parseAddressList(oneLine(recipients))) {
-        const bool asWritten = isAscii(entry.text) && !hasOverlongWord(entry.name);
+        if (!isUsableAddress(entry.address))
+            continue;
+        const bool asWritten = isAscii(entry.text) && !hasOverlongWord(entry.text);
         entries.append(asWritten ? entry.text.toLatin1() : mailbox(entry.name, entry.address));
     }
     return entries.join(", ");

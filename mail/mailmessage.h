@@ -30,5 +30,6 @@ MailMessage messageMail(const QString& mailbox, const QString& recipients, const
 // base64-encoded so any line, even a lone ".", arrives unchanged. Characters Windows-1251 lacks
 // become "?". Header texts with other than ASCII, or with a word too long to fold, go as encoded
 // words, cut after blanks where the text has them; no header line is longer than 78 characters
-// unless a single address is. Every line ends with CR LF. The date comes from the program's clock.
+// unless a single address is; a recipient whose address no server takes (isUsableAddress) is left out.
+// Every line ends with CR LF. The date comes from the program's clock.
 QByteArray composeMailMessage(const MailMessage& message);

@@ -1,5 +1,7 @@
 #include "platform/addresslist.h"
 
+#include <algorithm>
+
 namespace {
 
 // Walks a text and tells, for each character, whether it stands outside quotes, comments and
@@ -177,4 +179,11 @@ QStringList addressesOf(const QString& addressList)
     for (const MailboxEntry& entry : parseAddressList(addressList))
         addresses.append(entry.address);
     return addresses;
+}
+
+bool isUsableAddress(const QString& address)
+{
+    constexpr qsizetype longestAddress = 254;
+    const auto control = [](QChar c) { return c.unicode() < 0x20 || c.unicode() == 0x7F; };
+    return std::none_of(address.cbegin(), address.cend(), control) && address.toUtf8().size() <= longestAddress;
 }

@@ -17,3 +17,7 @@ QList<MailboxEntry> parseAddressList(const QString& text);
 
 // The bare addresses of an address list, in order.
 QStringList addressesOf(const QString& addressList);
+
+// Whether a mail server can take the address as it stands: no control character (a line break would
+// end its command and start another) and no more than the 254 bytes an address may have.
+bool isUsableAddress(const QString& address);

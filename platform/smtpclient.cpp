@@ -66,13 +66,6 @@ QByteArray angled(const QString& address)
     return '<' + address.toUtf8() + '>';
 }
 
-// A line break in an address would end its SMTP command early and start another.
-bool hasControlCharacter(const QString& address)
-{
-    return std::any_of(address.cbegin(), address.cend(),
-                       [](QChar c) { return c.unicode() < 0x20 || c.unicode() == 0x7F; });
-}
-
 SmtpResult failedBeforeConnecting(const QString& error)
 {
     SmtpResult result;
@@ -90,8 +83,8 @@ SmtpResult submitMail(const SmtpSubmission& submission)
     // a success; a server would refuse the mail anyway.
     if (addresses.isEmpty())
         return failedBeforeConnecting(QStringLiteral("No recipient address"));
-    if (hasControlCharacter(submission.from) || std::any_of(addresses.cbegin(), addresses.cend(), hasControlCharacter))
-        return failedBeforeConnecting(QStringLiteral("A control character in an address"));
+    if (!isUsableAddress(submission.from) || !std::all_of(addresses.cbegin(), addresses.cend(), isUsableAddress))
+        return failedBeforeConnecting(QStringLiteral("An address with a control character, or too long"));
     if (initialiseCurl() != CURLE_OK)
         return failedBeforeConnecting(QStringLiteral("The mail transport could not be initialised"));
     // The transport copies every text option, so these may die before the transfer.

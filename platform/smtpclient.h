@@ -37,6 +37,7 @@ struct SmtpResult {
 // server's certificate verified; a server that offers no STARTTLS fails the attempt before anything
 // of the login is sent), AUTH LOGIN when the server lists it, MAIL FROM, one RCPT TO per address
 // (a refused one fails the attempt), DATA, the message, QUIT. An address list without any address,
-// or a sender or recipient address with a control character, fails the attempt without connecting. Blocks until done or
-// timed out; the reply to QUIT is not awaited, so a server that stalls there holds the attempt no longer than a second.
+// or a sender or recipient address a server cannot take (isUsableAddress), fails the attempt without
+// connecting. Blocks until done or timed out; the reply to QUIT is not awaited, so a server that
+// stalls there holds the attempt no longer than a second.
 SmtpResult submitMail(const SmtpSubmission& submission);

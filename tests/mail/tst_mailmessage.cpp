@@ -241,6 +241,14 @@ private slots:
         QTest::newRow("recipient name with a long word")
             << MailMessage{u"a@example.com"_s, {}, longWord + u" <b@example.com>"_s, u"s"_s, {}} << QByteArray("To")
             << longWord.toLatin1() << true << QByteArray(" <b@example.com>");
+        // A fold needs a non-blank after the blank it breaks at: a long run of blanks is a long word too.
+        const QString blanks(1200, u' ');
+        QTest::newRow("ascii subject with a long run of blanks")
+            << MailMessage{u"a@example.com"_s, {}, u"b@example.com"_s, u"Order"_s + blanks + u"now"_s, {}}
+            << QByteArray("Subject") << "Order" + blanks.toLatin1() + "now" << true << QByteArray();
+        QTest::newRow("sender name of blanks only")
+            << MailMessage{u"a@example.com"_s, blanks, u"b@example.com"_s, u"s"_s, {}} << QByteArray("From")
+            << blanks.toLatin1() << true << QByteArray(" <a@example.com>");
     }
     void longHeadersFold()
     {
@@ -264,6 +272,33 @@ private slots:
         QVERIFY2(value.endsWith(address), value.constData());
         const QByteArray text = value.chopped(address.size());
         QCOMPARE(encoded ? decodeWords(text) : text, expectedValue);
+    }
+
+    // A recipient written with a long run of blanks in its quoted name cannot fold as written: it is
+    // written anew, and still names the same mailbox.
+    void recipientWithARunOfBlanksFolds()
+    {
+        const QString recipients = u"\"Ivan"_s + QString(1200, u' ') + u"Petrov\" <b@example.com>, c@example.com"_s;
+        const QByteArray bytes = composeMailMessage({u"a@example.com"_s, {}, recipients, u"s"_s, {}});
+        for (const QByteArray& line : headerLines(bytes))
+            QVERIFY2(line.size() <= 79, line.constData());
+        const QList<MailboxEntry> entries = parseAddressList(QString::fromLatin1(unfoldedHeader(bytes, "To")));
+        QCOMPARE(entries.size(), 2);
+        QCOMPARE(entries.at(0).name, u"Ivan Petrov"_s);
+        QCOMPARE(entries.at(0).address, u"b@example.com"_s);
+        QCOMPARE(entries.at(1).address, u"c@example.com"_s);
+    }
+
+    // An address over the 254 bytes a server takes could overrun the longest header line; such a mail
+    // is refused before sending, and its header leaves the entry out.
+    void recipientNoServerTakesIsLeftOut()
+    {
+        const QString tooLong = QString(1000, u'm') + u"@example.com"_s;
+        const QString recipients = u"b@example.com, Manager <"_s + tooLong + u">, c@example.com"_s;
+        const QByteArray bytes = composeMailMessage({u"a@example.com"_s, {}, recipients, u"s"_s, {}});
+        for (const QByteArray& line : headerLines(bytes))
+            QVERIFY2(line.size() <= 999, line.constData()); // 998 and the CR
+        QCOMPARE(unfoldedHeader(bytes, "To"), QByteArray("b@example.com, c@example.com"));
     }
 
     // Encoded words end after a blank of the text, so a reader that shows a blank between two words

@@ -274,8 +274,9 @@ private slots:
         QTRY_COMPARE(server.connectionsClosed(), 1);
     }
 
-    // With no address there is no mail to send, and an address with a control character would slip
-    // commands of its own to the server: the attempt fails without a connection.
+    // With no address there is no mail to send, an address with a control character would slip
+    // commands of its own to the server, and one over 254 bytes no server takes: the attempt fails
+    // without a connection.
     void failsWithoutUsableAddresses_data()
     {
         QTest::addColumn<QString>("recipients");
@@ -286,6 +287,8 @@ private slots:
         QTest::newRow("line feed in the second recipient") << u"a@example.com, b@example.com\nDATA"_s << mailbox;
         QTest::newRow("tab in a recipient") << u"manager@exam\tple.com"_s << mailbox;
         QTest::newRow("delete in a recipient") << u"manager@example.com\x7f"_s << mailbox;
+        QTest::newRow("recipient longer than a server takes")
+            << u"a@example.com, "_s + QString(243, u'm') + u"@example.com"_s << mailbox;
         QTest::newRow("line break in the sender")
             << u"manager@example.com"_s << mailbox + u"\r\nRCPT TO:<other@example.com>"_s;
     }
