@@ -59,5 +59,5 @@ void TForm1::SpeedButton13Click()
         askSaveFileName(this, QStringLiteral("Текстовой файл в формате TXT (*.txt)"), QStringLiteral("txt"));
     if (fileName.isEmpty())
         return;
-    writeWholeFile(fileName, encodeText(joinWithLineBreaks(composedOrderLines()), TextEncoding::Ansi));
+    writeWholeFile(fileName, encodeTextFile(joinWithLineBreaks(composedOrderLines()), TextEncoding::Ansi));
 }

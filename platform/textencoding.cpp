@@ -180,6 +180,14 @@ QByteArray encodeText(const QString& text, TextEncoding encoding)
     return encodeAnsi(text);
 }
 
+QByteArray encodeTextFile(const QString& text, TextEncoding encoding)
+{
+    QByteArray bytes = encodeText(text, encoding);
+    if (encoding == TextEncoding::Ansi && decodeText(bytes).encoding != TextEncoding::Ansi)
+        bytes = encodeText(text, TextEncoding::Utf8);
+    return bytes;
+}
+
 bool canEncode(const QString& text, TextEncoding encoding)
 {
     if (encoding != TextEncoding::Ansi)

@@ -19,6 +19,11 @@ DecodedText decodeText(const QByteArray& bytes);
 // Windows-1251 cannot hold become "?".
 QByteArray encodeText(const QString& text, TextEncoding encoding);
 
+// The bytes of a whole text file: encodeText, except for an ANSI text whose bytes would begin like
+// a byte-order mark ("п»ї", "яю" or "юя" at its very start). Read back, such a file would be taken
+// for Unicode and come out scrambled, so it is written as UTF-8 with its mark instead.
+QByteArray encodeTextFile(const QString& text, TextEncoding encoding);
+
 // Whether the encoding holds every character of the text, so that it reads back unchanged.
 bool canEncode(const QString& text, TextEncoding encoding);
 

@@ -23,7 +23,7 @@ void TextLines::loadFromFile(const QString& path)
 
 void TextLines::saveToFile(const QString& path) const
 {
-    writeWholeFile(path, encodeText(joinWithLineBreaks(m_lines), m_encoding));
+    writeWholeFile(path, encodeTextFile(joinWithLineBreaks(m_lines), m_encoding));
 }
 
 const QString& TextLines::at(qsizetype n) const
@@ -47,5 +47,5 @@ void TextDocument::loadFromFile(const QString& path)
 
 void TextDocument::saveToFile(const QString& path) const
 {
-    writeWholeFile(path, encodeText(m_text, m_encoding));
+    writeWholeFile(path, encodeTextFile(m_text, m_encoding));
 }

@@ -12,7 +12,7 @@ share=${2:-1/1}
 mkdir -p "$work"
 rm -rf "$work/src"
 mkdir -p "$work/src"
-tar -C "$source_dir" --exclude=./build --exclude=./.git -cf - . | tar -C "$work/src" -xf -
+tar -C "$source_dir" --exclude='./build*' --exclude=./.git -cf - . | tar -C "$work/src" -xf -
 cmake -S "$work/src" -B "$work/build" -G Ninja >/dev/null
 cmake --build "$work/build" --target tst_wiring >/dev/null
 

@@ -98,6 +98,28 @@ private slots:
         QCOMPARE(readBytes(path), QByteArray("??\r\n"));
     }
 
+    // A Windows-1251 text that begins with the bytes of a byte-order mark would read back as Unicode:
+    // it is written as UTF-8 with its mark, and every line comes back as it was.
+    void ansiTextThatLooksLikeAMarkReadsBackWhole_data()
+    {
+        QTest::addColumn<QString>("firstLine");
+        QTest::newRow("like the UTF-16 LE mark") << u"яюрист"_s;
+        QTest::newRow("like the UTF-16 BE mark") << u"юя"_s;
+        QTest::newRow("like the UTF-8 mark") << u"п»ї заказ"_s;
+    }
+    void ansiTextThatLooksLikeAMarkReadsBackWhole()
+    {
+        QFETCH(QString, firstLine);
+        QTemporaryDir dir;
+        const QString path = dir.filePath(u"list.txt"_s);
+        const QStringList written{firstLine, privet};
+        TextLines(written).saveToFile(path);
+        TextLines readBack;
+        readBack.loadFromFile(path);
+        QCOMPARE(readBack.lines(), written);
+        QCOMPARE(readBack.encoding(), TextEncoding::Utf8);
+    }
+
     // Every character the code page lacks is written as "?", also those the converter would drop unseen.
     void charactersOutsideAnsiBecomeQuestionMarks_data()
     {
