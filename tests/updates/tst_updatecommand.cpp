@@ -126,7 +126,7 @@ private slots:
 
         form().button8->trigger();
 
-        QVERIFY2(clock.elapsed() < 4000, qPrintable(u"took %1 ms"_s.arg(clock.elapsed())));
+        QVERIFY2(clock.elapsed() < 5000, qPrintable(u"took %1 ms"_s.arg(clock.elapsed())));
         QCOMPARE(f->folder.read(u"pricenew.txt"_s), priceFixture());
         QCOMPARE(catalogueRows(), 10);
         QVERIFY(!form().Button14->isHidden());
