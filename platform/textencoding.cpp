@@ -148,16 +148,32 @@ QByteArray encodeAnsi(const QString& text)
     return bytes;
 }
 
+// The encoding a file's byte-order mark selects; no mark is the ANSI code page.
+TextEncoding markedEncoding(const QByteArray& bytes)
+{
+    if (startsWith(bytes, {0xEF, 0xBB, 0xBF}))
+        return TextEncoding::Utf8;
+    if (startsWith(bytes, {0xFF, 0xFE}))
+        return TextEncoding::Utf16LE;
+    if (startsWith(bytes, {0xFE, 0xFF}))
+        return TextEncoding::Utf16BE;
+    return TextEncoding::Ansi;
+}
+
 } // namespace
 
 DecodedText decodeText(const QByteArray& bytes)
 {
-    if (startsWith(bytes, {0xEF, 0xBB, 0xBF}))
-        return {decodeWith(QStringConverter::Utf8, QByteArrayView(bytes).sliced(3)), TextEncoding::Utf8};
-    if (startsWith(bytes, {0xFF, 0xFE}))
-        return {decodeWith(QStringConverter::Utf16LE, QByteArrayView(bytes).sliced(2)), TextEncoding::Utf16LE};
-    if (startsWith(bytes, {0xFE, 0xFF}))
-        return {decodeWith(QStringConverter::Utf16BE, QByteArrayView(bytes).sliced(2)), TextEncoding::Utf16BE};
+    switch (const TextEncoding encoding = markedEncoding(bytes)) {
+    case TextEncoding::Utf8:
+        return {decodeWith(QStringConverter::Utf8, QByteArrayView(bytes).sliced(3)), encoding};
+    case TextEncoding::Utf16LE:
+        return {decodeWith(QStringConverter::Utf16LE, QByteArrayView(bytes).sliced(2)), encoding};
+    case TextEncoding::Utf16BE:
+        return {decodeWith(QStringConverter::Utf16BE, QByteArrayView(bytes).sliced(2)), encoding};
+    case TextEncoding::Ansi:
+        break;
+    }
     return {decodeAnsi(bytes), TextEncoding::Ansi};
 }
 
@@ -183,7 +199,7 @@ QByteArray encodeText(const QString& text, TextEncoding encoding)
 QByteArray encodeTextFile(const QString& text, TextEncoding encoding)
 {
     QByteArray bytes = encodeText(text, encoding);
-    if (encoding == TextEncoding::Ansi && decodeText(bytes).encoding != TextEncoding::Ansi)
+    if (encoding == TextEncoding::Ansi && markedEncoding(bytes) != TextEncoding::Ansi)
         bytes = encodeText(text, TextEncoding::Utf8);
     return bytes;
 }
