@@ -1,8 +1,8 @@
 #include "app/tform4.h"
 
+#include "app/tform1.h"
 #include "catcher/handlerguard.h"
 #include "platform/framewidgets.h"
-#include "app/tform1.h"
 #include "platform/shellopen.h"
 
 #include <QFrame>

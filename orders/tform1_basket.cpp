@@ -3,8 +3,8 @@
 #include "app/tform1.h"
 
 #include "catalogue/pricelistmodel.h"
-#include "orders/tform2.h"
 #include "catcher/handlerguard.h"
+#include "orders/tform2.h"
 #include "platform/displaytext.h"
 #include "platform/eventhooks.h"
 #include "platform/framewidgets.h"

@@ -1,8 +1,8 @@
 // Changing a basket row's quantity in its dialog; the basket's own keys.
 #include "app/tform1.h"
 
-#include "orders/tform6.h"
 #include "catcher/handlerguard.h"
+#include "orders/tform6.h"
 #include "platform/displaytext.h"
 #include "platform/eventhooks.h"
 #include "platform/selectedrow.h"

@@ -3,12 +3,12 @@
 #include "app/tform1.h"
 
 #include "catcher/handlerguard.h"
-#include "platform/splitline.h"
 #include "orders/orderfiles.h"
 #include "platform/fileerror.h"
 #include "platform/programfiles.h"
 #include "platform/prompts.h"
 #include "platform/selectedrow.h"
+#include "platform/splitline.h"
 
 #include <QFile>
 

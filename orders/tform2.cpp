@@ -1,8 +1,8 @@
 #include "orders/tform2.h"
 
+#include "app/tform1.h"
 #include "catcher/handlerguard.h"
 #include "platform/framewidgets.h"
-#include "app/tform1.h"
 #include "platform/numbertext.h"
 
 #include <QCloseEvent>

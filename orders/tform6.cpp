@@ -1,8 +1,8 @@
 #include "orders/tform6.h"
 
+#include "app/tform1.h"
 #include "catcher/handlerguard.h"
 #include "platform/framewidgets.h"
-#include "app/tform1.h"
 #include "platform/numbertext.h"
 
 #include <QCloseEvent>
@@ -20,10 +20,7 @@ TForm6::TForm6(TForm1* mainWindow)
 {
     setObjectName(QStringLiteral("Form6"));
     setFixedSize(420, 201);
-    QPalette white = palette();
-    white.setColor(QPalette::Window, Qt::white);
-    setPalette(white);
-    setAutoFillBackground(true);
+    frame::fillBackground(this, frame::colour::White);
 
     ORDER_CONTROL(Label2, this);
     Label2->setWordWrap(true);

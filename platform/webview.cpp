@@ -1,5 +1,7 @@
 #include "platform/webview.h"
 
+#include "platform/framewidgets.h"
+
 #include <QCoreApplication>
 #include <QHostAddress>
 #include <QLoggingCategory>
@@ -19,15 +21,10 @@ using namespace Qt::StringLiterals;
 WebView::WebView(QWidget* parent) : QWidget(parent)
 {
     // White until the first page arrives, like an empty browser.
-    setAutoFillBackground(true);
-    QPalette colours = palette();
-    colours.setColor(QPalette::Window, Qt::white);
-    setPalette(colours);
+    frame::fillBackground(this, frame::colour::White);
     auto* layout = new QVBoxLayout(this);
     layout->setContentsMargins(0, 0, 0, 0);
 }
-
-WebView::~WebView() = default;
 
 namespace {
 // Adds a switch to the engine's command line unless one of that name is there already.

@@ -12,7 +12,6 @@ class WebView : public QWidget {
     Q_OBJECT
 public:
     explicit WebView(QWidget* parent = nullptr);
-    ~WebView() override;
 
     // Call before the application object exists. Sets the engine's language (Russian, for its own
     // pages), keeps its reports off the terminal unless something fails, and turns off Chromium's

@@ -5,8 +5,8 @@
 
 #include "catcher/handlerguard.h"
 #include "platform/programfiles.h"
-#include "platform/splitline.h"
 #include "platform/shellopen.h"
+#include "platform/splitline.h"
 #include "updates/downloadsteps.h"
 
 #include <QComboBox>
