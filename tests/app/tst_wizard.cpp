@@ -3,12 +3,12 @@
 #include "ansitext.h"
 #include "app/parsettings.h"
 #include "app/tform1.h"
+#include "filebytes.h"
 #include "httptestserver.h"
 #include "platform/webview.h"
 #include "programfolder.h"
 
 #include <QComboBox>
-#include <QFile>
 #include <QHeaderView>
 #include <QLabel>
 #include <QMenu>
@@ -25,12 +25,6 @@
 using namespace Qt::StringLiterals;
 
 namespace {
-
-QByteArray shippedPriceList()
-{
-    QFile file(QStringLiteral(ORDER_PROGRAM_FILES "/pricenew.txt"));
-    return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
-}
 
 int shownMenuGroups(const TForm1& form)
 {
@@ -71,7 +65,7 @@ private slots:
         localWeb = std::make_unique<LocalWebOnly>();
         folder = std::make_unique<ProgramFolder>(); // a fresh install: settings line 9 is "1"
         server = std::make_unique<HttpTestServer>();
-        server->serve(u"/price/newprice.txt"_s, shippedPriceList());
+        server->serve(u"/price/newprice.txt"_s, readBytes(QStringLiteral(ORDER_PROGRAM_FILES "/pricenew.txt")));
         server->serve(u"/price/update.txt"_s, QByteArray("1.1.100\r\n"));
         server->serve(u"/price/updatemenedger.txt"_s,
                       ansi(u"Анна Соколова|sokolova@korvel.example\r\nБорис Ким|kim@korvel.example\r\n"_s));

@@ -3,8 +3,8 @@
 #include "platform/fileerror.h"
 #include "platform/wildcardmask.h"
 #include "programfolder.h"
+#include "samplepricelist.h"
 
-#include <QFile>
 #include <QStringEncoder>
 #include <QTest>
 
@@ -13,11 +13,6 @@
 using namespace Qt::StringLiterals;
 
 namespace {
-QByteArray fixture()
-{
-    QFile file(QStringLiteral(ORDER_TEST_DATA "/price-edgecases.txt"));
-    return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
-}
 } // namespace
 
 class TestCatalogue : public QObject {
@@ -44,7 +39,7 @@ private slots:
     void init()
     {
         folder = std::make_unique<ProgramFolder>();
-        folder->write(u"pricenew.txt"_s, fixture());
+        folder->write(u"pricenew.txt"_s, edgeCasePriceList());
         form = std::make_unique<TForm1>(folder->path());
         form->decsep = u","_s;
     }

@@ -6,9 +6,9 @@
 #include "platform/shellopen.h"
 #include "platform/toggleswitch.h"
 #include "programfolder.h"
+#include "samplepricelist.h"
 
 #include <QBuffer>
-#include <QFile>
 #include <QImage>
 #include <QItemSelectionModel>
 #include <QTest>
@@ -19,12 +19,6 @@
 using namespace Qt::StringLiterals;
 
 namespace {
-
-QByteArray priceFixture()
-{
-    QFile file(QStringLiteral(ORDER_TEST_DATA "/price-edgecases.txt"));
-    return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
-}
 
 // A photo that no placeholder could be mistaken for.
 const QSize photoSize(40, 30);
@@ -76,7 +70,7 @@ private slots:
     void init()
     {
         folder = std::make_unique<ProgramFolder>();
-        folder->write(u"pricenew.txt"_s, priceFixture());
+        folder->write(u"pricenew.txt"_s, edgeCasePriceList());
         server = std::make_unique<HttpTestServer>();
         form = std::make_unique<TForm1>(folder->path());
         form->decsep = u","_s;

@@ -1,5 +1,7 @@
 #include "samplepricelist.h"
 
+#include "filebytes.h"
+
 using namespace Qt::StringLiterals;
 
 QString samplePriceList()
@@ -11,4 +13,9 @@ QString samplePriceList()
            u"Фильтр воздушный КАМАЗ|1 734,40|721-1109560\r\n"
            u"Тормоза|\r\n"
            u"Колодка тормозная МАЗ|1 210,00|5336-3501090\r\n"_s;
+}
+
+QByteArray edgeCasePriceList()
+{
+    return readBytes(QStringLiteral(ORDER_TEST_DATA "/price-edgecases.txt"));
 }

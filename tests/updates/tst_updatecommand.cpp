@@ -1,9 +1,9 @@
+#include "samplepricelist.h"
 #include "unreachablehost.h"
 #include "updatesfixture.h"
 
 #include <QComboBox>
 #include <QElapsedTimer>
-#include <QFile>
 #include <QLabel>
 #include <QPlainTextEdit>
 #include <QPushButton>
@@ -13,12 +13,6 @@
 using namespace Qt::StringLiterals;
 
 namespace {
-
-QByteArray priceFixture()
-{
-    QFile file(QStringLiteral(ORDER_TEST_DATA "/price-edgecases.txt"));
-    return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
-}
 
 const QStringList sevenRequests{u"/price/newprice.txt"_s,      u"/price/update.txt"_s,         u"/price/news.txt"_s,
                                 u"/price/cat.txt"_s,           u"/price/updatemenedger.txt"_s, u"/price/cat.txt"_s,
@@ -56,14 +50,14 @@ private slots:
 
     void updateCommandFetchesAndRefreshesInOrder()
     {
-        f->server.serve(u"/price/newprice.txt"_s, priceFixture());
+        f->server.serve(u"/price/newprice.txt"_s, edgeCasePriceList());
         serveRefresh();
         form().Button14->show();
 
         form().button8->trigger();
 
         QCOMPARE(f->server.requests(), sevenRequests);
-        QCOMPARE(f->folder.read(u"pricenew.txt"_s), priceFixture());
+        QCOMPARE(f->folder.read(u"pricenew.txt"_s), edgeCasePriceList());
         QCOMPARE(catalogueRows(), 10); // reloaded from the new file
         QVERIFY(form().Button14->isHidden());
         QVERIFY(!form().Memo6->isHidden());
@@ -77,7 +71,7 @@ private slots:
         QTest::addColumn<QByteArray>("body");
         QTest::addColumn<bool>("replaced");
 
-        QTest::newRow("new price list") << 200 << priceFixture() << true;
+        QTest::newRow("new price list") << 200 << edgeCasePriceList() << true;
         QTest::newRow("mark and LF line ends kept") << 200
                                                     << QByteArray("\xEF\xBB\xBF"
                                                                   "Price list|\nNut|1,00|N-1\n")
@@ -113,7 +107,7 @@ private slots:
     void unreachableHostChangesNoFileAndKeepsTheManagers()
     {
         QFETCH(bool, connectionsTimeOut);
-        f->server.serve(u"/price/newprice.txt"_s, priceFixture());
+        f->server.serve(u"/price/newprice.txt"_s, edgeCasePriceList());
         serveRefresh();
         form().Button8Click();
         f->server.stop();
@@ -127,7 +121,7 @@ private slots:
         form().button8->trigger();
 
         QVERIFY2(clock.elapsed() < 5000, qPrintable(u"took %1 ms"_s.arg(clock.elapsed())));
-        QCOMPARE(f->folder.read(u"pricenew.txt"_s), priceFixture());
+        QCOMPARE(f->folder.read(u"pricenew.txt"_s), edgeCasePriceList());
         QCOMPARE(catalogueRows(), 10);
         QVERIFY(!form().Button14->isHidden());
         QVERIFY(form().Memo6->isHidden());
@@ -160,7 +154,7 @@ private slots:
         QCOMPARE(form().currentPageName(), u"main"_s);
         QCOMPARE(f->server.requests(), QStringList{u"/price/newprice.txt"_s});
 
-        f->server.serve(u"/price/newprice.txt"_s, priceFixture());
+        f->server.serve(u"/price/newprice.txt"_s, edgeCasePriceList());
         form().Timer5Timer();
 
         QVERIFY(!form().Timer5->isActive());
@@ -178,7 +172,7 @@ private slots:
         QTRY_VERIFY(f->server.requests().size() >= 2);
         QVERIFY(form().Timer5->isActive());
 
-        f->server.serve(u"/price/newprice.txt"_s, priceFixture());
+        f->server.serve(u"/price/newprice.txt"_s, edgeCasePriceList());
         QTRY_VERIFY(!form().Timer5->isActive());
         QCOMPARE(f->server.requests().mid(f->server.requests().size() - 7), sevenRequests);
         QCOMPARE(catalogueRows(), 10);
