@@ -1,7 +1,7 @@
 #include "httptestserver.h"
 
-#include <arpa/inet.h>
-#include <netinet/in.h>
+#include "loopback.h"
+
 #include <poll.h>
 #include <sys/socket.h>
 #include <unistd.h>
@@ -59,17 +59,11 @@ void sendEndlessly(int connection)
 
 HttpTestServer::HttpTestServer()
 {
-    m_listener = socket(AF_INET, SOCK_STREAM, 0);
-    sockaddr_in address{};
-    address.sin_family = AF_INET;
-    address.sin_addr.s_addr = htonl(INADDR_LOOPBACK);
-    address.sin_port = 0;
-    socklen_t length = sizeof address;
-    if (m_listener < 0 || bind(m_listener, reinterpret_cast<sockaddr*>(&address), sizeof address) != 0 ||
-        listen(m_listener, 16) != 0 || getsockname(m_listener, reinterpret_cast<sockaddr*>(&address), &length) != 0 ||
-        pipe(m_wake) != 0)
-        throw std::runtime_error("test server cannot listen");
-    m_port = ntohs(address.sin_port);
+    const LoopbackListener listener = listenOnLoopback(16);
+    m_listener = listener.socket;
+    m_port = listener.port;
+    if (pipe(m_wake) != 0)
+        throw std::runtime_error("test server cannot make its wake pipe");
     m_thread = std::thread([this] { run(); });
 }
 
@@ -95,7 +89,7 @@ void HttpTestServer::stop()
 
 QString HttpTestServer::host() const
 {
-    return u"127.0.0.1:" + QString::number(m_port);
+    return loopbackHost(m_port);
 }
 
 QString HttpTestServer::address(const QString& path) const

@@ -1,5 +1,7 @@
 #include "programfolder.h"
 
+#include "filebytes.h"
+
 #include <QDir>
 #include <QDirIterator>
 #include <QFile>
@@ -25,15 +27,12 @@ ProgramFolder::ProgramFolder(const QString& parentFolder) : m_dir(parentFolder +
 
 void ProgramFolder::write(const QString& name, const QByteArray& bytes) const
 {
-    QFile file(filePath(name));
-    if (file.open(QIODevice::WriteOnly | QIODevice::Truncate))
-        file.write(bytes);
+    writeBytes(filePath(name), bytes);
 }
 
 QByteArray ProgramFolder::read(const QString& name) const
 {
-    QFile file(filePath(name));
-    return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
+    return readBytes(filePath(name));
 }
 
 void ProgramFolder::remove(const QString& name) const

@@ -1,25 +1,23 @@
 #include "unreachablehost.h"
 
+#include "loopback.h"
+
 #include <arpa/inet.h>
 #include <fcntl.h>
 #include <netinet/in.h>
 #include <sys/socket.h>
 #include <unistd.h>
 
-#include <stdexcept>
-
 UnreachableHost::UnreachableHost()
 {
-    m_listener = socket(AF_INET, SOCK_STREAM, 0);
+    // The shortest queue there is; it holds one connection.
+    const LoopbackListener listener = listenOnLoopback(0);
+    m_listener = listener.socket;
+    m_port = listener.port;
     sockaddr_in address{};
     address.sin_family = AF_INET;
     address.sin_addr.s_addr = htonl(INADDR_LOOPBACK);
-    socklen_t length = sizeof address;
-    // The shortest queue there is; it holds one connection.
-    if (m_listener < 0 || bind(m_listener, reinterpret_cast<sockaddr*>(&address), sizeof address) != 0 ||
-        listen(m_listener, 0) != 0 || getsockname(m_listener, reinterpret_cast<sockaddr*>(&address), &length) != 0)
-        throw std::runtime_error("test host cannot listen");
-    m_port = ntohs(address.sin_port);
+    address.sin_port = htons(m_port);
     // Two connections, one queued and one the system holds back, leave no room for another.
     for (int i = 0; i < 2; ++i) {
         const int connection = socket(AF_INET, SOCK_STREAM, 0);
@@ -38,5 +36,5 @@ UnreachableHost::~UnreachableHost()
 
 QString UnreachableHost::host() const
 {
-    return u"127.0.0.1:" + QString::number(m_port);
+    return loopbackHost(m_port);
 }
