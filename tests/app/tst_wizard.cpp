@@ -13,8 +13,6 @@
 #include <QLabel>
 #include <QMenu>
 #include <QPushButton>
-#include <QStringDecoder>
-#include <QStringEncoder>
 #include <QTableView>
 #include <QTest>
 #include <QTimer>
@@ -55,8 +53,7 @@ private:
     // Settings line n as the file on disk has it.
     QString settingsFileLine(int n) const
     {
-        QStringDecoder decoder("windows-1251");
-        return QString(decoder.decode(folder->read(u"par.ini"_s))).split(u"\r\n"_s).value(n);
+        return fromAnsi(folder->read(u"par.ini"_s)).split(u"\r\n"_s).value(n);
     }
 
 private slots:

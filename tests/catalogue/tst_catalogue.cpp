@@ -5,7 +5,6 @@
 #include "programfolder.h"
 #include "samplepricelist.h"
 
-#include <QStringEncoder>
 #include <QTest>
 
 #include <memory>

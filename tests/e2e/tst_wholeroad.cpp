@@ -150,8 +150,7 @@ private slots:
         form.Button1->click();
         QCOMPARE(prompts.shown.last().text, form.lang(107));
         QCOMPARE(mailServer.messages().size(), 1);
-        const QByteArray message = mailServer.messages().at(0);
-        const QString body = fromAnsi(QByteArray::fromBase64(message.mid(message.indexOf("\r\n\r\n") + 4)));
+        const QString body = bodyText(mailServer.messages().at(0));
         QVERIFY(body.contains(u"Фильтр масляный КАМАЗ Евро-2"_s));
         QVERIFY(body.contains(u"ООО Ромашка"_s));
         QCOMPARE(form.currentPageName(), u"order"_s);

@@ -6,7 +6,6 @@
 #include <QComboBox>
 #include <QDir>
 #include <QPlainTextEdit>
-#include <QStringDecoder>
 #include <QTest>
 
 #include <memory>
@@ -25,14 +24,6 @@ SmtpTestServer::Options acceptingLoginOf(const QString& mailbox)
     options.user = mailbox;
     options.password = mailbox == mailbox1 ? u"secret1"_s : u"secret2"_s;
     return options;
-}
-
-// The text of a received message's body.
-QString bodyOf(const QByteArray& message)
-{
-    const qsizetype start = message.indexOf("\r\n\r\n");
-    QStringDecoder ansi("windows-1251");
-    return ansi.decode(QByteArray::fromBase64(message.mid(start + 4)));
 }
 
 bool hasRecipient(const SmtpTestServer& server, const QString& address)
@@ -126,7 +117,7 @@ private slots:
         QCOMPARE(server.logins().size(), logins);
         QCOMPARE(server.messages().size(), 1);
         QVERIFY(server.messages().at(0).contains("From: "));
-        QCOMPARE(bodyOf(server.messages().at(0)), form->composedOrderLines().join(u"\r\n"_s) + u"\r\n"_s);
+        QCOMPARE(bodyText(server.messages().at(0)), form->composedOrderLines().join(u"\r\n"_s) + u"\r\n"_s);
         QVERIFY(hasRecipient(server, u"manager@example.com"_s));
         QCOMPARE(prompts.shown.size(), 1);
         QCOMPARE(prompts.shown.at(0).text, form->lang(107));
@@ -243,7 +234,7 @@ private slots:
         if (supportMode)
             body += form->lang(80) + u"\r\n"_s;
         body += form->lang(76) + u" Иванов\r\n"_s;
-        QCOMPARE(bodyOf(server.messages().at(0)), body);
+        QCOMPARE(bodyText(server.messages().at(0)), body);
         QVERIFY(form->Memo4->toPlainText().isEmpty());
         QVERIFY(prompts.shown.isEmpty());
         QCOMPARE(form->currentPageName(), u"men"_s);

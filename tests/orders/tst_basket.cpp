@@ -1,3 +1,4 @@
+#include "ansitext.h"
 #include "app/tform1.h"
 #include "catalogue/pricelistmodel.h"
 #include "orders/tform2.h"
@@ -11,8 +12,6 @@
 #include <QLabel>
 #include <QPlainTextEdit>
 #include <QSpinBox>
-#include <QStringDecoder>
-#include <QStringEncoder>
 #include <QTest>
 
 #include <memory>
@@ -376,8 +375,7 @@ private slots:
         form->SpeedButton13->click();
         // Windows-1251 has the no-break space; the separators it lacks become "?".
         QVERIFY(folder->read(u"order.txt"_s)
-                    .contains(QByteArray(
-                        QStringEncoder("windows-1251").encode(lang(24) + u"Фильтр\u00A0масляный?КАМАЗ?Евро-2   "_s))));
+                    .contains(ansi(lang(24) + u"Фильтр\u00A0масляный?КАМАЗ?Евро-2   "_s)));
     }
 
     // A name of megabytes: the list, the photo column's label and both dialogs show a prefix, while
@@ -443,10 +441,9 @@ private slots:
         dialog.nextNames = {path, QString()};
         form->SpeedButton13Click();
         form->SpeedButton13Click(); // cancelled: nothing written
-        QStringEncoder ansi("windows-1251");
         QString expected = lines.join(u"\r\n"_s) + u"\r\n"_s;
         expected.replace(u'✓', u'?'); // not in the code page
-        QCOMPARE(folder->read(u"order.txt"_s), QByteArray(ansi.encode(expected)));
+        QCOMPARE(folder->read(u"order.txt"_s), ansi(expected));
         QVERIFY(folder->read(u"order.txt"_s).endsWith("\r\n\r\n"));
         QCOMPARE(dialog.lastFilter, u"Текстовой файл в формате TXT (*.txt)"_s);
     }

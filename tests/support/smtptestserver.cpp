@@ -1,5 +1,7 @@
 #include "smtptestserver.h"
 
+#include "ansitext.h"
+
 #include <QFile>
 #include <QMutex>
 #include <QMutexLocker>
@@ -416,4 +418,10 @@ int SmtpTestServer::connectionsClosed() const
 {
     QMutexLocker lock(&m_records->mutex);
     return m_records->closed;
+}
+
+QString bodyText(const QByteArray& message)
+{
+    const qsizetype start = message.indexOf("\r\n\r\n");
+    return fromAnsi(QByteArray::fromBase64(message.mid(start + 4)));
 }

@@ -93,3 +93,6 @@ private:
     quint16 m_port = 0;
     QString m_problem;
 };
+
+// The text of a received message's body: the base64 after its header, in Windows-1251.
+QString bodyText(const QByteArray& message);
