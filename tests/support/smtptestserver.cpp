@@ -1,8 +1,8 @@
 #include "smtptestserver.h"
 
 #include "ansitext.h"
+#include "filebytes.h"
 
-#include <QFile>
 #include <QMutex>
 #include <QMutexLocker>
 #include <QSslCertificate>
@@ -29,12 +29,6 @@ namespace {
 QString dataFile(const QString& name)
 {
     return QStringLiteral(ORDER_MAIL_TEST_DATA "/") + name;
-}
-
-QByteArray readFile(const QString& path)
-{
-    QFile file(path);
-    return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
 }
 
 QString certificateName(SmtpTestServer::Certificate certificate)
@@ -323,8 +317,8 @@ SmtpTestServer::SmtpTestServer(const Options& options) : m_records(std::make_sha
     }
     const QString name = certificateName(options.certificate);
     QSslConfiguration tls = QSslConfiguration::defaultConfiguration();
-    tls.setLocalCertificate(QSslCertificate(readFile(dataFile(name + u".pem"_s))));
-    tls.setPrivateKey(QSslKey(readFile(dataFile(name + u".key"_s)), QSsl::Rsa));
+    tls.setLocalCertificate(QSslCertificate(readBytes(dataFile(name + u".pem"_s))));
+    tls.setPrivateKey(QSslKey(readBytes(dataFile(name + u".key"_s)), QSsl::Rsa));
     tls.setProtocol(QSsl::TlsV1_2OrLater);
     tls.setPeerVerifyMode(QSslSocket::VerifyNone);
     if (tls.localCertificate().isNull() || tls.privateKey().isNull()) {
