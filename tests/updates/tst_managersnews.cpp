@@ -20,13 +20,6 @@ private:
     std::unique_ptr<UpdatesFixture> f;
 
     TForm1& form() { return *f->form; }
-    QStringList managerNames()
-    {
-        QStringList names;
-        for (int i = 0; i < form().ComboBox6->count(); ++i)
-            names.append(form().ComboBox6->itemText(i));
-        return names;
-    }
 
 private slots:
     void init() { f = std::make_unique<UpdatesFixture>(); }
@@ -73,7 +66,7 @@ private slots:
 
         form().updatemenedger();
 
-        QCOMPARE(managerNames(), names);
+        QCOMPARE(f->managerNames(), names);
         QCOMPARE(form().ListBox8.lines(), addresses);
         QCOMPARE(form().ComboBox6->currentIndex(), -1);
         QCOMPARE(form().par(ParSettings::ManagerAddress), recipient); // filling the box picks no manager
@@ -89,7 +82,7 @@ private slots:
         form().updatemenedger();
 
         QVERIFY(form().ListBox7.lines().isEmpty());
-        QCOMPARE(managerNames(), (QStringList{u"Anna"_s, u"Boris"_s}));
+        QCOMPARE(f->managerNames(), (QStringList{u"Anna"_s, u"Boris"_s}));
         QCOMPARE(form().ListBox8.lines(), (QStringList{u"a@x"_s, u"b@x"_s}));
         QCOMPARE(form().ComboBox6->currentIndex(), 1);
     }
@@ -100,7 +93,7 @@ private slots:
         f->server.serve(managersPath, QByteArray("Anna|a@x\r\n"));
         form().updatecat();
         QCOMPARE(form().ListBox6.lines(), (QStringList{u"Фильтры"_s, u"Ремни"_s}));
-        QCOMPARE(managerNames(), QStringList{u"Anna"_s});
+        QCOMPARE(f->managerNames(), QStringList{u"Anna"_s});
         QCOMPARE(f->server.requests(), (QStringList{u"/price/cat.txt"_s, managersPath}));
 
         f->server.serve(u"/price/cat.txt"_s, {404, QByteArray("Фильтры")});

@@ -2,7 +2,6 @@
 #include "unreachablehost.h"
 #include "updatesfixture.h"
 
-#include <QComboBox>
 #include <QElapsedTimer>
 #include <QLabel>
 #include <QPlainTextEdit>
@@ -27,13 +26,6 @@ private:
 
     TForm1& form() { return *f->form; }
     int catalogueRows() { return form().ListView1->model()->rowCount(); }
-    QStringList managerNames()
-    {
-        QStringList names;
-        for (int i = 0; i < form().ComboBox6->count(); ++i)
-            names.append(form().ComboBox6->itemText(i));
-        return names;
-    }
     // Everything the refresh sequence fetches after the price list.
     void serveRefresh()
     {
@@ -62,7 +54,7 @@ private slots:
         QVERIFY(form().Button14->isHidden());
         QVERIFY(!form().Memo6->isHidden());
         QCOMPARE(form().ListBox6.lines(), (QStringList{u"Filters"_s, u"Belts"_s}));
-        QCOMPARE(managerNames(), (QStringList{u"Anna"_s, u"Boris"_s}));
+        QCOMPARE(f->managerNames(), (QStringList{u"Anna"_s, u"Boris"_s}));
     }
 
     void priceListDownload_data()
@@ -127,7 +119,7 @@ private slots:
         QVERIFY(form().Memo6->isHidden());
         QVERIFY(form().Label59->isHidden());
         QVERIFY(form().ListBox6.lines().isEmpty());
-        QCOMPARE(managerNames(), (QStringList{u"Anna"_s, u"Boris"_s}));
+        QCOMPARE(f->managerNames(), (QStringList{u"Anna"_s, u"Boris"_s}));
         QCOMPARE(form().ListBox8.lines(), (QStringList{u"anna@example.com"_s, u"boris@example.com"_s}));
     }
 
