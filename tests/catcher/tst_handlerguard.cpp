@@ -8,6 +8,7 @@
 #include "catcher/silentabort.h"
 #include "platform/fileerror.h"
 #include "programfolder.h"
+#include "tests/catcher/exceptionrecorder.h"
 #include "tests/catcher/orderapplicationtestmain.h"
 #include "userpress.h"
 
@@ -24,11 +25,6 @@ using namespace Qt::StringLiterals;
 Q_DECLARE_METATYPE(std::exception_ptr)
 
 namespace {
-
-struct ReceivedException {
-    QObject* sender = nullptr;
-    std::exception_ptr error;
-};
 
 // A window whose outer button presses the inner one from code, and whose menu item throws.
 class PressWindow : public QWidget {
@@ -72,15 +68,11 @@ public:
 
 } // namespace
 
-class TestHandlerGuard : public QObject {
+class TestHandlerGuard : public QObject, private ExceptionRecorder {
     Q_OBJECT
 private slots:
     void init() { listen(); }
-    void cleanup()
-    {
-        OrderApplication::instance()->clearExceptionHandler();
-        received.clear();
-    }
+    void cleanup() { stopListening(); }
 
     void escapeStopsAtTheHandlersEdge_data()
     {
@@ -168,16 +160,6 @@ private slots:
         QCOMPARE(form.currentPageName(), u"par"_s);
         QCOMPARE(received.size(), 1);
     }
-
-private:
-    void listen()
-    {
-        OrderApplication::instance()->setExceptionHandler([this](QObject* sender, std::exception_ptr error) {
-            received.append({sender, error});
-        });
-    }
-
-    QList<ReceivedException> received;
 };
 
 ORDER_APPLICATION_TEST_MAIN(TestHandlerGuard)

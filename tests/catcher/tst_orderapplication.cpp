@@ -1,6 +1,7 @@
 #include "catcher/orderapplication.h"
 #include "catcher/silentabort.h"
 #include "platform/fileerror.h"
+#include "tests/catcher/exceptionrecorder.h"
 #include "tests/catcher/orderapplicationtestmain.h"
 
 #include <QPushButton>
@@ -15,11 +16,6 @@
 Q_DECLARE_METATYPE(std::exception_ptr)
 
 namespace {
-
-struct ReceivedException {
-    QObject* sender = nullptr;
-    std::exception_ptr error;
-};
 
 // A window with one button whose click handler runs `onClick` and counts how often it was entered
 // and how often it ran to its end.
@@ -55,21 +51,12 @@ QWidgetList visibleTopLevelWidgets()
 
 } // namespace
 
-class TestOrderApplication : public QObject {
+class TestOrderApplication : public QObject, private ExceptionRecorder {
     Q_OBJECT
 
 private slots:
-    void init()
-    {
-        OrderApplication::instance()->setExceptionHandler([this](QObject* sender, std::exception_ptr error) {
-            received.append({sender, error});
-        });
-    }
-    void cleanup()
-    {
-        OrderApplication::instance()->clearExceptionHandler();
-        received.clear();
-    }
+    void init() { listen(); }
+    void cleanup() { stopListening(); }
 
     void exceptionInClickEndsHandlerAndEventsGoOn_data()
     {
@@ -190,9 +177,6 @@ private slots:
         window.click();
         QCOMPARE(window.completed, 1);
     }
-
-private:
-    QList<ReceivedException> received;
 };
 
 ORDER_APPLICATION_TEST_MAIN(TestOrderApplication)
