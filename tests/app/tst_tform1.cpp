@@ -7,6 +7,7 @@
 #include "platform/toggleswitch.h"
 #include "platform/webview.h"
 #include "programfolder.h"
+#include "settingsfile.h"
 #include "smalldisk.h"
 #include "unreadablefiles.h"
 
@@ -30,32 +31,6 @@
 using namespace Qt::StringLiterals;
 
 namespace {
-
-QByteArray crlfLines(const QList<QByteArray>& lines)
-{
-    QByteArray bytes;
-    for (const QByteArray& line : lines)
-        bytes += line + "\r\n";
-    return bytes;
-}
-
-QList<QByteArray> freshSettings()
-{
-    QList<QByteArray> lines;
-    for (const QString& value : ParSettings::freshValues())
-        lines.append(value.toLatin1());
-    return lines;
-}
-
-// Settings of a normal start (not a first run), with the given lines changed.
-QByteArray settingsWith(const QList<std::pair<int, QByteArray>>& changes)
-{
-    QList<QByteArray> lines = freshSettings();
-    lines[ParSettings::FirstRun] = "0";
-    for (const auto& [line, value] : changes)
-        lines[line] = value;
-    return crlfLines(lines);
-}
 
 QList<QByteArray> fileLines(const QByteArray& bytes)
 {

@@ -1,13 +1,13 @@
 // The guard at a handler's edge: what a handler lets escape stops there and reaches the exception
 // handler without unwinding through the toolkit; a handler pressing another control from code ends
 // where that control's handler failed.
-#include "app/parsettings.h"
 #include "app/tform1.h"
 #include "catcher/handlerguard.h"
 #include "catcher/orderapplication.h"
 #include "catcher/silentabort.h"
 #include "platform/fileerror.h"
 #include "programfolder.h"
+#include "settingsfile.h"
 #include "tests/catcher/exceptionrecorder.h"
 #include "tests/catcher/orderapplicationtestmain.h"
 #include "userpress.h"
@@ -136,9 +136,7 @@ private slots:
     void unreadablePriceListFromTheMenuReachesTheCatcher()
     {
         ProgramFolder folder;
-        QStringList settings = ParSettings::freshValues();
-        settings[ParSettings::FirstRun] = u"0"_s; // no welcome page: the start-up timer runs instead
-        folder.write(u"par.ini"_s, settings.join(u"\r\n").toLatin1() + "\r\n");
+        folder.write(u"par.ini"_s, settingsWith({})); // no welcome page: the start-up timer runs instead
         folder.remove(u"pricenew.txt"_s);
         TForm1 form(folder.path());
         listen(); // in place of the window's own catcher, which attached itself

@@ -1,7 +1,6 @@
 // The road an order takes, as its user takes it: the real main window on a temporary program folder,
 // the supplier's hosts on 127.0.0.1, driven through its controls.
 #include "ansitext.h"
-#include "app/parsettings.h"
 #include "app/tform1.h"
 #include "catalogue/pricelistmodel.h"
 #include "httptestserver.h"
@@ -11,6 +10,7 @@
 #include "platform/webview.h"
 #include "programfolder.h"
 #include "samplepricelist.h"
+#include "settingsfile.h"
 #include "smtptestserver.h"
 
 #include <QApplication>
@@ -60,11 +60,7 @@ private slots:
         QVERIFY2(mailServer.problem().isEmpty(), qPrintable(mailServer.problem()));
 
         ProgramFolder folder;
-        QList<QByteArray> settings;
-        for (const QString& value : ParSettings::freshValues())
-            settings.append(value.toLatin1());
-        settings[ParSettings::FirstRun] = "0";
-        folder.write(u"par.ini"_s, settings.join("\r\n") + "\r\n");
+        folder.write(u"par.ini"_s, settingsWith({}));
         folder.remove(u"pricenew.txt"_s);
         folder.remove(u"user.ini"_s);
 

@@ -17,6 +17,7 @@
 #include "platform/webview.h"
 #include "programfolder.h"
 #include "samplepricelist.h"
+#include "settingsfile.h"
 #include "smtptestserver.h"
 #include "tests/catcher/orderapplicationtestmain.h"
 #include "userpress.h"
@@ -60,9 +61,7 @@ struct Rig {
 
     Rig()
     {
-        QStringList settings = ParSettings::freshValues();
-        settings[ParSettings::FirstRun] = u"0"_s;
-        folder.write(u"par.ini"_s, settings.join(u"\r\n").toLatin1() + "\r\n");
+        folder.write(u"par.ini"_s, settingsWith({}));
         folder.write(u"pricenew.txt"_s, ansi(priceList));
         supplier.serve(u"/price/newprice.txt"_s, ansi(newerPriceList));
         supplier.serve(u"/price/update.txt"_s, QByteArray("1.1.101\r\n"));

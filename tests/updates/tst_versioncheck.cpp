@@ -1,7 +1,7 @@
-#include "app/parsettings.h"
 #include "platform/prompts.h"
 #include "platform/shellopen.h"
 #include "platform/toggleswitch.h"
+#include "settingsfile.h"
 #include "updatesfixture.h"
 
 #include <QFile>
@@ -123,9 +123,7 @@ private slots:
     // with its question and its writes, does not run.
     void installerStartEndsTheRunningProgramUnsaved()
     {
-        QList<QByteArray> settings = f->folder.read(u"par.ini"_s).split('\n');
-        settings[ParSettings::FirstRun] = "0\r";
-        f->folder.write(u"par.ini"_s, settings.join('\n'));
+        f->folder.write(u"par.ini"_s, settingsWith({}));
         f->form.reset();
         f->form = std::make_unique<TForm1>(f->folder.path());
         f->form->downloadHost = f->server.host();
