@@ -46,11 +46,7 @@ void TForm1::Label18Click()
 
 void TForm1::Label21Click()
 {
-    // A Help page: the last menu page stays as it was.
-    showPage(u"help"_s);
-    ComboBox5->hide();
-    Button2->hide();
-    SV->hide();
+    showHelpPage(u"help"_s);
     WebBrowser1->navigate(QUrl(webAddress(u"http"_s, downloadHost, u"/help/start.htm"_s)));
 }
 
