@@ -16,6 +16,7 @@
 #include "platform/prompts.h"
 #include "platform/toggleswitch.h"
 #include "platform/webview.h"
+#include "updates/downloadsteps.h"
 
 #include <QComboBox>
 #include <QDir>
@@ -188,8 +189,7 @@ void TForm1::FormShow()
     if (ParSettings::isOne(par(ParSettings::WindowMaximized)))
         setWindowState(windowState() | Qt::WindowMaximized);
     if (ParSettings::isOne(par(ParSettings::FirstRun))) {
-        WebBrowser2->navigate(
-            QUrl(QStringLiteral("http://") + downloadHost + u"/help/hi/default.htm"));
+        WebBrowser2->navigate(QUrl(downloadAddress(downloadHost, QStringLiteral("/help/hi/default.htm"))));
         showPage(QStringLiteral("1"));
     } else {
         Timer5->start();
