@@ -73,8 +73,7 @@ bool loadIfReadable(TextLines& list, const QString& path)
 void TForm1::FormCreate()
 {
     showPage(QStringLiteral("load"));
-    for (QMenu* group : {F1, S1, O1, H1})
-        group->menuAction()->setVisible(false);
+    setMenuGroupsVisible(false);
     setApplicationTitle(windowTitle());
 
     decsep = QLocale::system().decimalPoint();

@@ -41,6 +41,8 @@ public:
 
     // Clicking a menu item from code: the item acts only while it is enabled.
     static void clickMenuItem(QAction* item);
+    // Shows or hides all four groups of the main menu; the bar itself goes with them.
+    void setMenuGroupsVisible(bool visible);
 
     // Main menu: groups File, Show, Options, Help and their items.
     QMenu *F1 = nullptr, *S1 = nullptr, *O1 = nullptr, *H1 = nullptr;
