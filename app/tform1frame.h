@@ -195,6 +195,5 @@ private:
     void buildHelpPage(QWidget* page);
     void updateMenuBarVisibility();
 
-    QStringList m_pageNames;
-    QList<QWidget*> m_pages; // in the order of m_pageNames
+    QStringList m_pageNames; // in the order of Notebook1's pages
 };
