@@ -229,6 +229,9 @@ private:
     void connectUpdates();
     void connectStartup();
 
+    void setSearchVisible(bool visible);
+    void showMenuPage(const QString& name, bool searchVisible);
+    void showHelpPage(const QString& name);
     SmtpOutcome sendOrderMail(const QString& mailbox, const QString& password);
     void orderSent();
     void rereadPriceFile();

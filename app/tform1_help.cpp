@@ -9,6 +9,7 @@
 #include "platform/programfiles.h"
 #include "platform/shellopen.h"
 #include "platform/webview.h"
+#include "updates/downloadsteps.h"
 
 #include <QAction>
 #include <QComboBox>
@@ -17,13 +18,6 @@
 #include <QToolButton>
 
 using namespace Qt::StringLiterals;
-
-namespace {
-QString webAddress(const QString& scheme, const QString& host, const QString& path = u"/"_s)
-{
-    return scheme + u"://" + host + path;
-}
-} // namespace
 
 void TForm1::connectHelp()
 {
@@ -41,22 +35,18 @@ void TForm1::connectHelp()
 
 void TForm1::Label18Click()
 {
-    shellOpen(webAddress(u"https"_s, mainHost, u"/index.php?route=information/information&information_id=6"_s));
+    shellOpen(u"https://" + mainHost + u"/index.php?route=information/information&information_id=6");
 }
 
 void TForm1::Label21Click()
 {
-    // A Help page: the last menu page stays as it was.
-    showPage(u"help"_s);
-    ComboBox5->hide();
-    Button2->hide();
-    SV->hide();
-    WebBrowser1->navigate(QUrl(webAddress(u"http"_s, downloadHost, u"/help/start.htm"_s)));
+    showHelpPage(u"help"_s);
+    WebBrowser1->navigate(QUrl(downloadAddress(downloadHost, u"/help/start.htm"_s)));
 }
 
 void TForm1::N6Click()
 {
-    shellOpen(webAddress(u"http"_s, downloadHost, u"/help/jivo.htm"_s));
+    shellOpen(downloadAddress(downloadHost, u"/help/jivo.htm"_s));
 }
 
 void TForm1::N9Click()
@@ -72,7 +62,7 @@ void TForm1::Label28Click()
 
 void TForm1::Label31Click()
 {
-    shellOpen(webAddress(u"http"_s, mainHost));
+    shellOpen(downloadAddress(mainHost, u"/"_s));
 }
 
 void TForm1::Label58Click()

@@ -16,6 +16,7 @@
 #include "platform/prompts.h"
 #include "platform/toggleswitch.h"
 #include "platform/webview.h"
+#include "updates/downloadsteps.h"
 
 #include <QComboBox>
 #include <QDir>
@@ -72,8 +73,7 @@ bool loadIfReadable(TextLines& list, const QString& path)
 void TForm1::FormCreate()
 {
     showPage(QStringLiteral("load"));
-    for (QMenu* group : {F1, S1, O1, H1})
-        group->menuAction()->setVisible(false);
+    setMenuGroupsVisible(false);
     setApplicationTitle(windowTitle());
 
     decsep = QLocale::system().decimalPoint();
@@ -188,8 +188,7 @@ void TForm1::FormShow()
     if (ParSettings::isOne(par(ParSettings::WindowMaximized)))
         setWindowState(windowState() | Qt::WindowMaximized);
     if (ParSettings::isOne(par(ParSettings::FirstRun))) {
-        WebBrowser2->navigate(
-            QUrl(QStringLiteral("http://") + downloadHost + u"/help/hi/default.htm"));
+        WebBrowser2->navigate(QUrl(downloadAddress(downloadHost, QStringLiteral("/help/hi/default.htm"))));
         showPage(QStringLiteral("1"));
     } else {
         Timer5->start();

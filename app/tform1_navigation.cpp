@@ -13,33 +13,29 @@
 
 using namespace Qt::StringLiterals;
 
-namespace {
-
 // The search box and its button stand on the catalogue page: the catalogue shows them, every other
 // page chosen from the menus hides them.
-void setSearchVisible(TForm1& window, bool visible)
+void TForm1::setSearchVisible(bool visible)
 {
-    window.ComboBox5->setVisible(visible);
-    window.Button2->setVisible(visible);
+    ComboBox5->setVisible(visible);
+    Button2->setVisible(visible);
 }
 
 // A page chosen from the Show or Options menu becomes the one an order dispatch returns to.
-void showMenuPage(TForm1& window, const QString& name, bool searchVisible)
+void TForm1::showMenuPage(const QString& name, bool searchVisible)
 {
-    window.showPage(name);
-    window.Label38 = name;
-    setSearchVisible(window, searchVisible);
+    showPage(name);
+    Label38 = name;
+    setSearchVisible(searchVisible);
 }
 
 // A Help page leaves the last menu page as it was and hides the side panel.
-void showHelpPage(TForm1& window, const QString& name)
+void TForm1::showHelpPage(const QString& name)
 {
-    window.showPage(name);
-    setSearchVisible(window, false);
-    window.SV->hide();
+    showPage(name);
+    setSearchVisible(false);
+    SV->hide();
 }
-
-} // namespace
 
 void TForm1::connectNavigation()
 {
@@ -56,17 +52,17 @@ void TForm1::connectNavigation()
 
 void TForm1::SpeedButton4Click()
 {
-    showMenuPage(*this, u"main"_s, true);
+    showMenuPage(u"main"_s, true);
 }
 
 void TForm1::SpeedButton5Click()
 {
-    showMenuPage(*this, u"order"_s, false);
+    showMenuPage(u"order"_s, false);
 }
 
 void TForm1::SpeedButton7Click()
 {
-    showMenuPage(*this, u"allapp"_s, false);
+    showMenuPage(u"allapp"_s, false);
     // The page always opens with its list read afresh: the click of whichever toggle is down.
     if (SpeedButton8->isChecked())
         pressFromCode(SpeedButton8);
@@ -76,29 +72,29 @@ void TForm1::SpeedButton7Click()
 
 void TForm1::SpeedButton12Click()
 {
-    showMenuPage(*this, u"par"_s, false);
+    showMenuPage(u"par"_s, false);
 }
 
 void TForm1::SpeedButton15Click()
 {
-    showMenuPage(*this, u"allpar"_s, false);
+    showMenuPage(u"allpar"_s, false);
 }
 
 void TForm1::Label17Click()
 {
-    showHelpPage(*this, u"cont"_s);
+    showHelpPage(u"cont"_s);
 }
 
 void TForm1::Label19Click()
 {
-    showHelpPage(*this, u"men"_s);
+    showHelpPage(u"men"_s);
     Label32->setText(lang(53));
     ComboBox2->hide(); // to the manager: no preset phrases
 }
 
 void TForm1::Label20Click()
 {
-    showHelpPage(*this, u"men"_s);
+    showHelpPage(u"men"_s);
     Label32->setText(lang(54));
     ComboBox2->show(); // to support: the preset phrases
 }

@@ -50,8 +50,7 @@ void TForm1::Button10Click()
     // In memory only: the close writes it, so a run that ends another way starts with the wizard again.
     setPar(ParSettings::FirstRun, u"0"_s);
     Panel26->hide();
-    for (QMenu* group : {F1, S1, O1, H1})
-        group->menuAction()->setVisible(true);
+    setMenuGroupsVisible(true);
 }
 
 void TForm1::ComboBox3Change()

@@ -72,7 +72,6 @@ void TForm1Frame::buildPages()
         // A window smaller than the page scrolls it rather than laying its controls over each other.
         Notebook1->addWidget(frame::makeScroller(widget));
         m_pageNames.append(name);
-        m_pages.append(widget);
     }
     Notebook1->setCurrentIndex(int(m_pageNames.indexOf(u"main"_s))); // the catalogue, until start-up takes over
 }
@@ -92,7 +91,7 @@ QString TForm1Frame::currentPageName() const
 QWidget* TForm1Frame::page(const QString& name) const
 {
     const auto index = m_pageNames.indexOf(name);
-    return index >= 0 ? m_pages.at(index) : nullptr;
+    return index >= 0 ? static_cast<QScrollArea*>(Notebook1->widget(int(index)))->widget() : nullptr;
 }
 
 void TForm1Frame::clickMenuItem(QAction* item)

@@ -41,6 +41,8 @@ public:
 
     // Clicking a menu item from code: the item acts only while it is enabled.
     static void clickMenuItem(QAction* item);
+    // Shows or hides all four groups of the main menu; the bar itself goes with them.
+    void setMenuGroupsVisible(bool visible);
 
     // Main menu: groups File, Show, Options, Help and their items.
     QMenu *F1 = nullptr, *S1 = nullptr, *O1 = nullptr, *H1 = nullptr;
@@ -193,6 +195,5 @@ private:
     void buildHelpPage(QWidget* page);
     void updateMenuBarVisibility();
 
-    QStringList m_pageNames;
-    QList<QWidget*> m_pages; // in the order of m_pageNames
+    QStringList m_pageNames; // in the order of Notebook1's pages
 };

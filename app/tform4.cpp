@@ -4,6 +4,7 @@
 #include "catcher/handlerguard.h"
 #include "platform/framewidgets.h"
 #include "platform/shellopen.h"
+#include "updates/downloadsteps.h"
 
 #include <QFrame>
 #include <QHBoxLayout>
@@ -92,5 +93,5 @@ TForm4::TForm4(TForm1* mainWindow)
 void TForm4::Button1Click()
 {
     // The site under its second name, with the usual web prefix.
-    shellOpen(u"http://www." + Form1->mainHost + u"/");
+    shellOpen(downloadAddress(u"www." + Form1->mainHost, u"/"_s));
 }

@@ -54,11 +54,8 @@ void TForm1::SpeedButton2Click()
 {
     loadprice();
     Button20->hide();
-    showPage(QStringLiteral("main"));
-    Label38 = QStringLiteral("main");
-    ComboBox5->show();
+    showMenuPage(QStringLiteral("main"), true);
     SpeedButton2->setEnabled(false);
-    Button2->show();
 }
 
 void TForm1::Button20Click()

@@ -59,8 +59,7 @@ void TForm1::orderSent()
     } catch (const std::exception& error) {
         qWarning("The sent order could not be recorded: %s", error.what());
     }
-    ComboBox5->hide();
-    Button2->hide();
+    setSearchVisible(false);
     Panel18->show();
     SV->show();
     basketchanged = 0;

@@ -28,9 +28,6 @@ void TForm1::Button13Click()
     if (!row)
         return;
     ComboBox5->setEditText(row->text(NameCell));
-    showPage(QStringLiteral("main"));
-    Label38 = QStringLiteral("main");
-    ComboBox5->show();
-    Button2->show();
+    showMenuPage(QStringLiteral("main"), true);
     pressFromCode(Button2);
 }

@@ -17,8 +17,7 @@ void TForm1::connectStartup()
 void TForm1::Timer5Timer()
 {
     try {
-        for (QMenu* group : {F1, S1, O1, H1})
-            group->menuAction()->setVisible(true);
+        setMenuGroupsVisible(true);
         clickMenuItem(button8);
         Panel2->setVisible(true);
         Panel18->setVisible(true);

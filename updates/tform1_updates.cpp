@@ -97,15 +97,15 @@ void TForm1::updatecat()
 void TForm1::updatemenedger()
 {
     const TextDownload managers = downloadHostText(u"/price/updatemenedger.txt"_s);
+    ListBox7.lines() = managers.lines;
+    // After a failed download the file is empty, but the box and the addresses keep the list they had.
+    if (!managers.succeeded)
+        return;
+
     // The box is filled from code: the options page's change handler is for the user's picks only.
     const QSignalBlocker quiet(ComboBox6);
-    if (managers.succeeded) {
-        ListBox7.lines().clear();
-        ListBox8.lines().clear();
-        ComboBox6->clear();
-    }
-    ListBox7.lines() = managers.lines;
-
+    ListBox8.lines().clear();
+    ComboBox6->clear();
     // One slot array for the whole list: a line with fewer fields takes the address of the line
     // before it.
     QList<QString> slotArray(managerSlots);
@@ -114,12 +114,13 @@ void TForm1::updatemenedger()
         ComboBox6->addItem(slotArray.at(0));
         ListBox8.lines().append(slotArray.at(1));
     }
-    if (managers.succeeded)
-        ComboBox6->setCurrentIndex(-1); // a new list comes with no manager picked
+    ComboBox6->setCurrentIndex(-1); // a new list comes with no manager picked
 }
 
 TextDownload TForm1::downloadHostText(const QString& path)
 {
-    DownloadSession alone(downloadLimits);
-    return (m_updateRun ? *m_updateRun : alone).downloadText(downloadAddress(downloadHost, path));
+    const QString address = downloadAddress(downloadHost, path);
+    if (m_updateRun)
+        return m_updateRun->downloadText(address);
+    return DownloadSession(downloadLimits).downloadText(address);
 }

@@ -107,6 +107,12 @@ void TForm1Frame::updateMenuBarVisibility()
     menuBar()->setVisible(anyShown);
 }
 
+void TForm1Frame::setMenuGroupsVisible(bool visible)
+{
+    for (QMenu* group : {F1, S1, O1, H1})
+        group->menuAction()->setVisible(visible);
+}
+
 void TForm1Frame::buildPopupMenus()
 {
     ORDER_CONTROL(PopupMenu1, this);
