@@ -106,9 +106,10 @@ void TForm1::ListView3DblClick()
     const QString orderFile = orderFileNameOf((this->*list.index).lines().value(row));
     if (orderFile.isEmpty())
         throw FileError(QStringLiteral("Index line names no order file"), filePath(list.folder));
-    ListBoxpreloadZ.loadFromFile(filePath(list.folder + orderFile));
+    TextLines orderLines;
+    orderLines.loadFromFile(filePath(list.folder + orderFile));
     QList<QString> fields(6);
-    for (const QString& line : ListBoxpreloadZ.lines()) {
+    for (const QString& line : orderLines.lines()) {
         splitline(fields, QStringLiteral("|"), line);
         appendBasketRow({fields.at(0), fields.at(1), lang(6), fields.at(3), fields.at(4)});
     }
