@@ -11,7 +11,6 @@
 #include "platform/shellopen.h"
 #include "platform/toggleswitch.h"
 
-#include <QItemSelectionModel>
 #include <QMouseEvent>
 #include <QPushButton>
 #include <QTableView>
