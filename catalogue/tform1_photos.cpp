@@ -10,6 +10,7 @@
 #include "platform/selectedrow.h"
 #include "platform/shellopen.h"
 #include "platform/toggleswitch.h"
+#include "updates/downloadsteps.h"
 
 #include <QPushButton>
 #include <QTableView>
@@ -28,7 +29,7 @@ const QString windowsXp = u"5.1"_s;
 // stay in the file name. A row without a code asks for "/image/data/.jpg" like any other.
 QString photoAddress(const QString& host, const QString& code)
 {
-    return u"http://" + host + u"/image/data/" + QString::fromLatin1(QUrl::toPercentEncoding(code)) + u".jpg";
+    return downloadAddress(host, u"/image/data/" + QString::fromLatin1(QUrl::toPercentEncoding(code)) + u".jpg");
 }
 
 } // namespace
