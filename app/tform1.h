@@ -187,8 +187,6 @@ public:
     TextLines Listlang;     // "rus.Listlang"
     TextLines ListBoxdraft; // "draft\draft.list" as loaded at start
     TextLines ListBoxloadZ, ListBoxloadZ1; // the draft and sent indexes as the saved-orders page read them
-    TextLines ListBoxsaveZ;    // the order file being written
-    TextLines ListBoxpreloadZ; // the order file being reopened
     TextDocument Memo3;     // "user.ini"
     QString Label38;        // the page last chosen from the menus
     TextLines Memo5;        // the version text last downloaded

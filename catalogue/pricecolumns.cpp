@@ -12,7 +12,8 @@ using namespace Qt::StringLiterals;
 
 namespace {
 
-const QString separator = QStringLiteral("|");
+constexpr char16_t separatorCharacter = u'|';
+const QString separator{QChar(separatorCharacter)};
 
 void appendRow(const QList<QString>& fields, const QString& price, const QString& currencyWord,
                PriceColumns& columns)
@@ -158,8 +159,6 @@ const UpperCase& upperCase()
     return *table;
 }
 
-constexpr char16_t separatorCharacter = u'|';
-
 // Whether splitline puts a field of the line into slot k: the line has k separators or more.
 bool reachesSlot(const QString& line, qsizetype k)
 {
@@ -187,7 +186,6 @@ QString fieldOf(const QString& line, qsizetype k)
 void appendSearchResults(const QStringList& lines, const QString& query, const QString& currencyWord,
                          PriceColumns& columns)
 {
-    Q_ASSERT(separator == QChar(separatorCharacter));
     const WildcardMask mask(searchMask(query));
     const UpperCase& upper = upperCase();
     // The slots splitline fills, each as the line whose field it holds (-1: none yet), brought up to date at

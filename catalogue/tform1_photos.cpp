@@ -10,16 +10,13 @@
 #include "platform/selectedrow.h"
 #include "platform/shellopen.h"
 #include "platform/toggleswitch.h"
+#include "updates/downloadsteps.h"
 
-#include <QItemSelectionModel>
-#include <QMouseEvent>
 #include <QPushButton>
 #include <QTableView>
 #include <QUrl>
 
 #include <exception>
-#include <functional>
-#include <utility>
 
 using namespace Qt::StringLiterals;
 
@@ -27,50 +24,19 @@ namespace {
 
 const QString windowsXp = u"5.1"_s;
 
-// A click of the left button anywhere in the list's area, on a row or below the last one. The
-// handler runs once the view has taken the click, so it sees the selection that the click left
-// (a click below the last row leaves none). A double click is one click: the release that ends it
-// is not another.
-class ClickHook : public QObject {
-public:
-    ClickHook(QWidget* area, std::function<void()> handler) : QObject(area), m_handler(std::move(handler))
-    {
-        area->installEventFilter(this);
-    }
-
-protected:
-    bool eventFilter(QObject* watched, QEvent* event) override
-    {
-        const QEvent::Type type = event->type();
-        if ((type == QEvent::MouseButtonDblClick || type == QEvent::MouseButtonRelease) &&
-            static_cast<QMouseEvent*>(event)->button() == Qt::LeftButton) {
-            if (type == QEvent::MouseButtonDblClick)
-                m_endingDoubleClick = true;
-            else if (!std::exchange(m_endingDoubleClick, false))
-                QMetaObject::invokeMethod(
-                    this, [this, watched] { runHandler(watched, m_handler); }, Qt::QueuedConnection);
-        }
-        return QObject::eventFilter(watched, event);
-    }
-
-private:
-    std::function<void()> m_handler;
-    bool m_endingDoubleClick = false;
-};
-
 // The photo of a part: the address of "/image/data/<code>.jpg" for every article code, unchecked;
 // each character outside the unreserved set is percent-encoded (as UTF-8), so that "#", "?" or "%"
 // stay in the file name. A row without a code asks for "/image/data/.jpg" like any other.
 QString photoAddress(const QString& host, const QString& code)
 {
-    return u"http://" + host + u"/image/data/" + QString::fromLatin1(QUrl::toPercentEncoding(code)) + u".jpg";
+    return downloadAddress(host, u"/image/data/" + QString::fromLatin1(QUrl::toPercentEncoding(code)) + u".jpg");
 }
 
 } // namespace
 
 void TForm1::connectPhotos()
 {
-    new ClickHook(ListView1->viewport(), [this] { ListView1Click(); });
+    connectClick(ListView1->viewport(), [this] { ListView1Click(); });
     connectHandler(Button16, &QPushButton::clicked, this, &TForm1::Button16Click);
 }
 

@@ -68,3 +68,8 @@ void connectDoubleClick(QWidget* area, std::function<void()> handler)
 {
     onDoubleClick(area, [area, handler = std::move(handler)] { runHandler(area, handler); });
 }
+
+void connectClick(QWidget* area, std::function<void()> handler)
+{
+    onClick(area, [area, handler = std::move(handler)] { runHandler(area, handler); });
+}

@@ -35,3 +35,5 @@ QMetaObject::Connection connectHandler(Control* control, Signal signal, Receiver
 void connectKeyDown(QWidget* control, std::function<void(const QKeyEvent&)> handler);
 // A left double click in the area (for a list: its viewport), before the area sees it.
 void connectDoubleClick(QWidget* area, std::function<void()> handler);
+// A left click in the area (for a list: its viewport), once the area has taken it.
+void connectClick(QWidget* area, std::function<void()> handler);

@@ -120,10 +120,10 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
     const DecodedText indexBefore = decodeText(indexBytes);
     const QStringList linesBefore = splitTextLines(indexBefore.text);
     const std::map<QString, QByteArray> before = filesBelow(root);
-    TextLines orderLines, index;
+    TextLines index;
     bool saved = true;
     try {
-        saveOrder({folder, indexPath, orderName, rows, QStringLiteral("руб.")}, orderLines, index);
+        saveOrder({folder, indexPath, orderName, rows, QStringLiteral("руб.")}, index);
     } catch (const FileError&) {
         saved = false;
     }

@@ -22,3 +22,12 @@ double totalSum(const QList<BasketRow>& rows, const QString& decimalSeparator)
         sum += readNumber(row.total, decimalSeparator).value_or(0);
     return sum;
 }
+
+std::optional<QString> lineTotalText(const QString& price, const QString& quantity, const QString& decimalSeparator)
+{
+    const std::optional<double> priceNumber = readNumber(price, decimalSeparator);
+    const std::optional<double> quantityNumber = readNumber(quantity, decimalSeparator);
+    if (!priceNumber || !quantityNumber)
+        return std::nullopt;
+    return generalNumberText(*priceNumber * *quantityNumber, decimalSeparator);
+}

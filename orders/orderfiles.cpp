@@ -84,9 +84,9 @@ bool isAcceptableOrderName(const QString& orderName, TextEncoding indexEncoding)
     return canEncode(orderName, indexEncoding);
 }
 
-void saveOrder(const OrderToSave& order, TextLines& orderLines, TextLines& index)
+void saveOrder(const OrderToSave& order, TextLines& index)
 {
-    orderLines.lines().clear();
+    TextLines orderLines;
     for (const BasketRow& row : order.rows)
         orderLines.lines().append(orderLine(row, order.currencyWord));
     // The index is read first: its encoding decides which names it can hold, and its lines which
@@ -94,10 +94,11 @@ void saveOrder(const OrderToSave& order, TextLines& orderLines, TextLines& index
     index.loadFromFile(order.indexPath);
     if (!isAcceptableOrderName(order.orderName, index.encoding()))
         throw FileError(QStringLiteral("Order name refused"), order.folder + order.orderName);
-    const QString fileName = freeOrderFileName(order.folder, order.orderName, currentDateTime(), index.lines());
+    const QDateTime moment = currentDateTime();
+    const QString fileName = freeOrderFileName(order.folder, order.orderName, moment, index.lines());
     orderLines.saveToFile(order.folder + fileName);
 
-    index.lines().append(orderIndexLine(order.orderName, currentDateTime().date(), fileName));
+    index.lines().append(orderIndexLine(order.orderName, moment.date(), fileName));
     index.saveToFile(order.indexPath);
 }
 

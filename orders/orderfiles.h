@@ -38,10 +38,9 @@ struct OrderToSave {
 
 // Reads the index file afresh into the index list, writes the order file under a name that no file
 // in the folder and no index line has yet (the stamp's milliseconds step on), appends the order's line
-// to the index and writes it back in the encoding it was read in. The order file's lines are left in
-// orderLines. Throws FileError at the step that fails: a refused name writes nothing, and a failed
-// order file adds no index line.
-void saveOrder(const OrderToSave& order, TextLines& orderLines, TextLines& index);
+// to the index and writes it back in the encoding it was read in. Throws FileError at the step that
+// fails: a refused name writes nothing, and a failed order file adds no index line.
+void saveOrder(const OrderToSave& order, TextLines& index);
 
 // Removes an order's index line from the index file as it is now, so lines added since the list
 // was read stay: the line at the expected position when it is there, else its first occurrence.

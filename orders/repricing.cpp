@@ -1,6 +1,6 @@
 #include "orders/repricing.h"
 
-#include "platform/numbertext.h"
+#include "orders/baskettotals.h"
 
 QList<BasketRow> repricedBasket(const PriceColumns& catalogue, qsizetype catalogueRows, const QList<BasketRow>& basket,
                                 const QString& currencyWord, const QString& decimalSeparator)
@@ -12,12 +12,10 @@ QList<BasketRow> repricedBasket(const PriceColumns& catalogue, qsizetype catalog
             if (row.name != name)
                 continue;
             const QString priceText = catalogue.pricelist.at(c);
-            const std::optional<double> price = readNumber(priceText, decimalSeparator);
-            const std::optional<double> quantity = readNumber(row.quantity, decimalSeparator);
-            if (!price || !quantity)
+            const std::optional<QString> total = lineTotalText(priceText, row.quantity, decimalSeparator);
+            if (!total)
                 throw RepricingError("a price or a quantity is not a number");
-            repriced.append(
-                {name, priceText, currencyWord, row.quantity, generalNumberText(*price * *quantity, decimalSeparator)});
+            repriced.append({name, priceText, currencyWord, row.quantity, *total});
         }
     }
     return repriced;

@@ -6,8 +6,6 @@
 #include "catcher/handlerguard.h"
 #include "orders/tform2.h"
 #include "platform/displaytext.h"
-#include "platform/eventhooks.h"
-#include "platform/framewidgets.h"
 #include "platform/prompts.h"
 #include "platform/selectedrow.h"
 

@@ -13,17 +13,16 @@ void TForm1::connectOrderFiles()
 
 void TForm1::Button5Click()
 {
-    ListBoxsaveZ.lines().clear();
     basketchanged = 0;
-    saveOrder({filePath(ProgramFiles::draftFolder), filePath(ProgramFiles::draftIndex), Edit1->text(),
-               basketRows(), lang(6)},
-              ListBoxsaveZ, ListBoxdraft);
+    saveOrder(
+        {filePath(ProgramFiles::draftFolder), filePath(ProgramFiles::draftIndex), Edit1->text(), basketRows(), lang(6)},
+        ListBoxdraft);
     showNotice(this, lang(111));
 }
 
 void TForm1::sendapp()
 {
-    saveOrder({filePath(ProgramFiles::sentFolder), filePath(ProgramFiles::sentIndex), Edit1->text(),
-               basketRows(), lang(6)},
-              ListBoxsaveZ, ListBoxloadZ1);
+    saveOrder(
+        {filePath(ProgramFiles::sentFolder), filePath(ProgramFiles::sentIndex), Edit1->text(), basketRows(), lang(6)},
+        ListBoxloadZ1);
 }

@@ -40,15 +40,15 @@ void TForm1::connectSavedOrders()
     connectDoubleClick(ListView3->viewport(), [this] { ListView3DblClick(); });
 }
 
-// Shows the list of one index file: every line read afresh, split into its three fields.
-static void showOrderList(TForm1& form, const OrderList& list)
+// Shows the list of one index file (at indexPath): every line read afresh, split into its three fields.
+static void showOrderList(TForm1& form, const OrderList& list, const QString& indexPath)
 {
     TextLines& index = form.*list.index;
     form.listmode = list.mode;
     index.lines().clear();
     form.ListView3->clear();
     form.savedOrdersCurrentLine = -1;
-    index.loadFromFile(form.programFolder() + list.indexFile);
+    index.loadFromFile(indexPath);
     QList<QString> fields(3);
     for (const QString& line : index.lines()) {
         splitline(fields, QStringLiteral("|"), line);
@@ -59,12 +59,12 @@ static void showOrderList(TForm1& form, const OrderList& list)
 
 void TForm1::SpeedButton8Click()
 {
-    showOrderList(*this, drafts);
+    showOrderList(*this, drafts, filePath(drafts.indexFile));
 }
 
 void TForm1::SpeedButton9Click()
 {
-    showOrderList(*this, sentOrders);
+    showOrderList(*this, sentOrders, filePath(sentOrders.indexFile));
 }
 
 void TForm1::ListView3Click()
@@ -106,9 +106,10 @@ void TForm1::ListView3DblClick()
     const QString orderFile = orderFileNameOf((this->*list.index).lines().value(row));
     if (orderFile.isEmpty())
         throw FileError(QStringLiteral("Index line names no order file"), filePath(list.folder));
-    ListBoxpreloadZ.loadFromFile(filePath(list.folder + orderFile));
+    TextLines orderLines;
+    orderLines.loadFromFile(filePath(list.folder + orderFile));
     QList<QString> fields(6);
-    for (const QString& line : ListBoxpreloadZ.lines()) {
+    for (const QString& line : orderLines.lines()) {
         splitline(fields, QStringLiteral("|"), line);
         appendBasketRow({fields.at(0), fields.at(1), lang(6), fields.at(3), fields.at(4)});
     }

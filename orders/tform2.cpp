@@ -5,7 +5,6 @@
 #include "platform/framewidgets.h"
 #include "platform/numbertext.h"
 
-#include <QCloseEvent>
 #include <QGridLayout>
 #include <QKeyEvent>
 #include <QLabel>
@@ -134,10 +133,4 @@ void TForm2::keyPressEvent(QKeyEvent* event)
     } else {
         QWidget::keyPressEvent(event);
     }
-}
-
-void TForm2::closeEvent(QCloseEvent* event)
-{
-    // The window's close command hides it like cancel.
-    event->accept();
 }

@@ -2,8 +2,8 @@
 
 #include "app/tform1.h"
 #include "catcher/handlerguard.h"
+#include "orders/baskettotals.h"
 #include "platform/framewidgets.h"
-#include "platform/numbertext.h"
 
 #include <QCloseEvent>
 #include <QHBoxLayout>
@@ -69,10 +69,8 @@ void TForm6::Button1Click()
     if (row) {
         const QString price = row->text(PriceCell);
         row->setText(QuantityCell, Edit1->text());
-        const std::optional<double> unitPrice = readNumber(price, Form1->decsep);
-        const std::optional<double> newQuantity = readNumber(Edit1->text(), Form1->decsep);
-        if (unitPrice && newQuantity)
-            row->setText(TotalCell, generalNumberText(*unitPrice * *newQuantity, Form1->decsep));
+        if (const std::optional<QString> total = lineTotalText(price, Edit1->text(), Form1->decsep))
+            row->setText(TotalCell, *total);
     }
     closeAndEnableMainWindow();
 }
