@@ -25,7 +25,7 @@ QString oneLine(const QString& text)
 {
     QString line = text;
     for (QChar& c : line)
-        if (c.unicode() < 0x20 || c.unicode() == 0x7F)
+        if (isControlCharacter(c))
             c = u' ';
     return line;
 }

@@ -1,5 +1,7 @@
 #include "platform/addresslist.h"
 
+#include "platform/textencoding.h"
+
 #include <algorithm>
 
 namespace {
@@ -160,6 +162,5 @@ QStringList addressesOf(const QString& addressList)
 bool isUsableAddress(const QString& address)
 {
     constexpr qsizetype longestAddress = 254;
-    const auto control = [](QChar c) { return c.unicode() < 0x20 || c.unicode() == 0x7F; };
-    return std::none_of(address.cbegin(), address.cend(), control) && address.toUtf8().size() <= longestAddress;
+    return std::none_of(address.cbegin(), address.cend(), isControlCharacter) && address.toUtf8().size() <= longestAddress;
 }
