@@ -25,7 +25,7 @@ QString oneLine(const QString& text)
 {
     QString line = text;
     for (QChar& c : line)
-        if (c.unicode() < 0x20 || c.unicode() == 0x7F)
+        if (isControlCharacter(c))
             c = u' ';
     return line;
 }
@@ -52,11 +52,16 @@ bool hasOverlongWord(const QString& text)
     return false;
 }
 
-// Other than ASCII, or a word too long to fold, needs encoded words; so does "=?...?=", which a
-// reader would decode.
+// Text that can go into a header as it stands: ASCII, and no word too long to fold.
+bool fitsAsAscii(const QString& text)
+{
+    return isAscii(text) && !hasOverlongWord(text);
+}
+
+// Text that does not fit as ASCII needs encoded words; so does "=?...?=", which a reader would decode.
 bool needsEncoding(const QString& text)
 {
-    return !isAscii(text) || hasOverlongWord(text) || text.contains(QStringLiteral("=?"));
+    return !fitsAsAscii(text) || text.contains(QStringLiteral("=?"));
 }
 
 // RFC 2047 words, B encoding. Where the text has a blank, a word ends after it: readers that show
@@ -107,7 +112,7 @@ QByteArray quoted(const QString& text)
 
 QByteArray displayName(const QString& name)
 {
-    if (!isAscii(name) || hasOverlongWord(name))
+    if (!fitsAsAscii(name))
         return encodedWords(name);
     // Quoted, "=?...?=" is not decoded, and specials and blanks keep their meaning.
     return isPlainPhrase(name) && !name.contains(QStringLiteral("=?")) ? name.toLatin1() : quoted(name);
@@ -129,8 +134,7 @@ QByteArray recipientList(const QString& recipients)
     for (const MailboxEntry& entry : parseAddressList(oneLine(recipients))) {
         if (!isUsableAddress(entry.address))
             continue;
-        const bool asWritten = isAscii(entry.text) && !hasOverlongWord(entry.text);
-        entries.append(asWritten ? entry.text.toLatin1() : mailbox(entry.name, entry.address));
+        entries.append(fitsAsAscii(entry.text) ? entry.text.toLatin1() : mailbox(entry.name, entry.address));
     }
     return entries.join(", ");
 }

@@ -77,8 +77,7 @@ bool isAcceptableOrderName(const QString& orderName, TextEncoding indexEncoding)
     if (orderName == u"." || orderName == u"..")
         return false;
     for (const QChar character : orderName) {
-        const bool control = character.unicode() < 0x20 || character.unicode() == 0x7F;
-        if (control || QStringView(u"/\\|<>:\"?*").contains(character))
+        if (isControlCharacter(character) || QStringView(u"/\\|<>:\"?*").contains(character))
             return false;
     }
     return canEncode(orderName, indexEncoding);

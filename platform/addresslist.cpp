@@ -1,5 +1,7 @@
 #include "platform/addresslist.h"
 
+#include "platform/textencoding.h"
+
 #include <algorithm>
 
 namespace {
@@ -77,69 +79,44 @@ QStringList splitEntries(const QString& text)
     return entries;
 }
 
-// A display name as the reader sees it: quotes and escapes removed, comments dropped.
-QString readPhrase(const QString& phrase)
-{
-    QString name;
-    bool quoted = false;
-    bool escaped = false;
-    int commentDepth = 0;
-    for (const QChar c : phrase) {
-        if (escaped) {
-            if (commentDepth == 0)
-                name.append(c);
-            escaped = false;
-        } else if (c == u'\\' && (quoted || commentDepth > 0)) {
-            escaped = true;
-        } else if (quoted) {
-            if (c == u'"')
-                quoted = false;
-            else
-                name.append(c);
-        } else if (commentDepth > 0) {
-            if (c == u'(')
-                ++commentDepth;
-            else if (c == u')')
-                --commentDepth;
-        } else if (c == u'"') {
-            quoted = true;
-        } else if (c == u'(') {
-            commentDepth = 1;
-        } else {
-            name.append(c);
-        }
-    }
-    return name.simplified();
-}
+enum class Quotes { Keep, Drop };
 
-// An address without its comments: "a@x (office)" is "a@x". Quoted local parts keep their quotes.
-QString withoutComments(const QString& text)
+// The text outside its comments, nested ones included: "a@x (office)" is "a@x". A backslash escapes
+// the next character inside quotes and comments; outside them it stands for itself. With
+// Quotes::Drop the quotes and escaping backslashes go as well, leaving the text as a reader sees it.
+QString outsideComments(const QString& text, Quotes quotes)
 {
-    QString address;
+    QString result;
     bool quoted = false;
     bool escaped = false;
     int commentDepth = 0;
     for (const QChar c : text) {
         if (escaped) {
             if (commentDepth == 0)
-                address.append(c);
+                result.append(c);
             escaped = false;
         } else if (commentDepth > 0) {
             if (c == u'\\')
                 escaped = true;
-            else
-                commentDepth += c == u'(' ? 1 : c == u')' ? -1 : 0;
+            else if (c == u'(')
+                ++commentDepth;
+            else if (c == u')')
+                --commentDepth;
+        } else if (quoted && c == u'\\') {
+            escaped = true;
+            if (quotes == Quotes::Keep)
+                result.append(c);
+        } else if (c == u'"') {
+            quoted = !quoted;
+            if (quotes == Quotes::Keep)
+                result.append(c);
         } else if (!quoted && c == u'(') {
             commentDepth = 1;
         } else {
-            if (c == u'\\' && quoted)
-                escaped = true;
-            else if (c == u'"')
-                quoted = !quoted;
-            address.append(c);
+            result.append(c);
         }
     }
-    return address.trimmed();
+    return result;
 }
 
 MailboxEntry readEntry(const QString& text)
@@ -152,11 +129,12 @@ MailboxEntry readEntry(const QString& text)
             continue;
         const qsizetype close = entry.text.indexOf(u'>', i + 1);
         const qsizetype end = close < 0 ? entry.text.size() : close;
-        entry.name = readPhrase(entry.text.left(i));
+        entry.name = outsideComments(entry.text.left(i), Quotes::Drop).simplified();
         entry.address = entry.text.mid(i + 1, end - i - 1).trimmed();
         return entry;
     }
-    entry.address = withoutComments(entry.text);
+    // Quoted local parts keep their quotes.
+    entry.address = outsideComments(entry.text, Quotes::Keep).trimmed();
     return entry;
 }
 
@@ -184,6 +162,5 @@ QStringList addressesOf(const QString& addressList)
 bool isUsableAddress(const QString& address)
 {
     constexpr qsizetype longestAddress = 254;
-    const auto control = [](QChar c) { return c.unicode() < 0x20 || c.unicode() == 0x7F; };
-    return std::none_of(address.cbegin(), address.cend(), control) && address.toUtf8().size() <= longestAddress;
+    return std::none_of(address.cbegin(), address.cend(), isControlCharacter) && address.toUtf8().size() <= longestAddress;
 }

@@ -3,6 +3,29 @@
 #include <QRegularExpression>
 
 #include <cmath>
+#include <optional>
+
+namespace {
+
+// A number written with the given decimal separator. Compiled once for the separator last used:
+// totals and repricing read every row of a basket, all with the same one.
+const QRegularExpression& numberPattern(const QString& decimalSeparator)
+{
+    struct Compiled {
+        QString separator;
+        QRegularExpression pattern;
+    };
+    thread_local std::optional<Compiled> last;
+    if (!last || last->separator != decimalSeparator) {
+        const QString separator = QRegularExpression::escape(decimalSeparator);
+        last = Compiled{decimalSeparator,
+                        QRegularExpression(QStringLiteral("^\\s*([+-]?(?:\\d+(?:%1\\d*)?|%1\\d+)(?:[eE][+-]?\\d+)?)\\s*$")
+                                               .arg(separator))};
+    }
+    return last->pattern;
+}
+
+} // namespace
 
 QString generalNumberText(double value, const QString& decimalSeparator)
 {
@@ -21,10 +44,7 @@ std::optional<double> readNumber(const QString& text, const QString& decimalSepa
     QString plain = text;
     plain.remove(blanks);
     plain.replace(u'.', decimalSeparator);
-    const QString separator = QRegularExpression::escape(decimalSeparator);
-    const QRegularExpression pattern(QStringLiteral("^\\s*([+-]?(?:\\d+(?:%1\\d*)?|%1\\d+)(?:[eE][+-]?\\d+)?)\\s*$")
-                                         .arg(separator));
-    const QRegularExpressionMatch match = pattern.match(plain);
+    const QRegularExpressionMatch match = numberPattern(decimalSeparator).match(plain);
     if (!match.hasMatch())
         return std::nullopt;
     QString number = match.captured(1);

@@ -7,7 +7,6 @@ using namespace Qt::StringLiterals;
 
 namespace {
 QString title;
-ScriptedPrompts* script = nullptr;
 
 // The buttons carry their Russian texts themselves, so they read the same with or without the
 // toolkit's translations.
@@ -25,17 +24,6 @@ int runBox(QWidget* owner, QMessageBox::Icon icon, const QString& caption, const
 }
 } // namespace
 
-ScriptedPrompts::ScriptedPrompts()
-{
-    script = this;
-}
-
-ScriptedPrompts::~ScriptedPrompts()
-{
-    if (script == this)
-        script = nullptr;
-}
-
 void setApplicationTitle(const QString& newTitle)
 {
     title = newTitle;
@@ -48,7 +36,7 @@ QString applicationTitle()
 
 bool askQuestion(QWidget* owner, const QString& text, const QString& caption)
 {
-    if (script) {
+    if (ScriptedPrompts* script = ScriptedPrompts::installed()) {
         script->shown.append({PromptRecord::Question, text, caption});
         return !script->answers.isEmpty() && script->answers.takeFirst();
     }
@@ -57,7 +45,7 @@ bool askQuestion(QWidget* owner, const QString& text, const QString& caption)
 
 void showNotice(QWidget* owner, const QString& text)
 {
-    if (script) {
+    if (ScriptedPrompts* script = ScriptedPrompts::installed()) {
         script->shown.append({PromptRecord::Notice, text, title});
         return;
     }

@@ -1,4 +1,6 @@
 #pragma once
+#include "platform/installedhook.h"
+
 #include <QList>
 #include <QString>
 
@@ -21,13 +23,8 @@ struct PromptRecord {
     QString text;
     QString caption;
 };
-class ScriptedPrompts {
+class ScriptedPrompts : public InstalledHook<ScriptedPrompts> {
 public:
-    ScriptedPrompts();
-    ~ScriptedPrompts();
-    ScriptedPrompts(const ScriptedPrompts&) = delete;
-    ScriptedPrompts& operator=(const ScriptedPrompts&) = delete;
-
     void answerNext(bool yes) { answers.append(yes); }
 
     QList<bool> answers;

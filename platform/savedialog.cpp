@@ -2,24 +2,9 @@
 
 #include <QFileDialog>
 
-namespace {
-ScriptedSaveDialog* script = nullptr;
-}
-
-ScriptedSaveDialog::ScriptedSaveDialog()
-{
-    script = this;
-}
-
-ScriptedSaveDialog::~ScriptedSaveDialog()
-{
-    if (script == this)
-        script = nullptr;
-}
-
 QString askSaveFileName(QWidget* owner, const QString& filter, const QString& defaultSuffix)
 {
-    if (script) {
+    if (ScriptedSaveDialog* script = ScriptedSaveDialog::installed()) {
         script->lastFilter = filter;
         return script->nextNames.isEmpty() ? QString() : script->nextNames.takeFirst();
     }

@@ -1,4 +1,6 @@
 #pragma once
+#include "platform/installedhook.h"
+
 #include <QList>
 #include <QString>
 
@@ -10,13 +12,8 @@ QString askSaveFileName(QWidget* owner, const QString& filter, const QString& de
 
 // Test hook: while installed, the dialog is not shown and answers with the queued names in turn
 // (an empty text, cancel, when the queue is empty).
-class ScriptedSaveDialog {
+class ScriptedSaveDialog : public InstalledHook<ScriptedSaveDialog> {
 public:
-    ScriptedSaveDialog();
-    ~ScriptedSaveDialog();
-    ScriptedSaveDialog(const ScriptedSaveDialog&) = delete;
-    ScriptedSaveDialog& operator=(const ScriptedSaveDialog&) = delete;
-
     QList<QString> nextNames;
     QString lastFilter;
 };

@@ -6,8 +6,6 @@
 
 namespace {
 
-RecordedShellOpens* recorder = nullptr;
-
 bool isWebAddress(const QString& file)
 {
     const QString scheme = QUrl(file).scheme().toLower();
@@ -16,20 +14,9 @@ bool isWebAddress(const QString& file)
 
 } // namespace
 
-RecordedShellOpens::RecordedShellOpens()
-{
-    recorder = this;
-}
-
-RecordedShellOpens::~RecordedShellOpens()
-{
-    if (recorder == this)
-        recorder = nullptr;
-}
-
 void shellOpen(const QString& file, const QString& parameters, const QString& workingFolder)
 {
-    if (recorder) {
+    if (RecordedShellOpens* recorder = RecordedShellOpens::installed()) {
         recorder->calls.append({file, parameters, workingFolder});
         return;
     }

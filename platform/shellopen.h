@@ -1,4 +1,6 @@
 #pragma once
+#include "platform/installedhook.h"
+
 #include <QList>
 #include <QString>
 
@@ -13,12 +15,7 @@ struct ShellOpenCall {
     QString parameters;
     QString workingFolder;
 };
-class RecordedShellOpens {
+class RecordedShellOpens : public InstalledHook<RecordedShellOpens> {
 public:
-    RecordedShellOpens();
-    ~RecordedShellOpens();
-    RecordedShellOpens(const RecordedShellOpens&) = delete;
-    RecordedShellOpens& operator=(const RecordedShellOpens&) = delete;
-
     QList<ShellOpenCall> calls;
 };

@@ -26,9 +26,8 @@ qsizetype findLiteral(QStringView text, qsizetype from, char16_t literal)
         return -1;
     if (!isLatinLetter(literal))
         return text.indexOf(QChar(literal), from); // a vectorised scan
-    const char16_t lower = literal | 0x20;
     for (qsizetype c = from; c < text.size(); ++c) {
-        if (text[c].unicode() == literal || text[c].unicode() == lower)
+        if (foldLatin(text[c].unicode()) == literal)
             return c;
     }
     return -1;
