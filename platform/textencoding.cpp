@@ -211,6 +211,11 @@ bool canEncode(const QString& text, TextEncoding encoding)
     return decodeAnsi(encodeAnsi(text)) == text;
 }
 
+bool isControlCharacter(QChar c)
+{
+    return c.unicode() < 0x20 || c.unicode() == 0x7F;
+}
+
 QString firstLine(const QString& text)
 {
     for (qsizetype i = 0; i < text.size(); ++i)

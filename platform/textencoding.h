@@ -33,10 +33,7 @@ QStringList splitTextLines(const QString& text);
 
 // A C0 control character or DEL: a line break among them, so a one-line text or a mail command
 // that holds one no longer stands as written.
-inline bool isControlCharacter(QChar c)
-{
-    return c.unicode() < 0x20 || c.unicode() == 0x7F;
-}
+bool isControlCharacter(QChar c);
 
 // The text up to its first line break (CR or LF): what a one-line field or a one-line record keeps.
 QString firstLine(const QString& text);
