@@ -230,6 +230,8 @@ private:
     void setSearchVisible(bool visible);
     void showMenuPage(const QString& name, bool searchVisible);
     void showHelpPage(const QString& name);
+    // Whether the order name can be saved in the index file at the path; a notice says why not.
+    bool orderNameFits(const QString& indexPath);
     SmtpOutcome sendOrderMail(const QString& mailbox, const QString& password);
     void orderSent();
     void rereadPriceFile();

@@ -52,16 +52,22 @@ bool namesFileInFolder(const QString& folder, const QString& fileName)
 // systems the program runs on; read from the rules for order names, with the toolkit's converter.
 bool indexCanHold(const QString& name, TextEncoding encoding)
 {
-    if (name == u"." || name == u"..")
+    if (!name.isEmpty() && name.count(u'.') == name.size())
         return false;
     for (const QChar c : name)
         if (c.unicode() < 0x20 || c.unicode() == 0x7F || QStringView(u"/\\|<>:\"?*").contains(c))
             return false;
-    if (encoding != TextEncoding::Ansi)
-        return QStringView(name).isValidUtf16();
-    QStringEncoder encoder("windows-1251");
-    QStringDecoder decoder("windows-1251");
-    return decoder.decode(encoder.encode(name)) == name;
+    if (encoding != TextEncoding::Ansi) {
+        if (!QStringView(name).isValidUtf16())
+            return false;
+    } else {
+        QStringEncoder encoder("windows-1251");
+        QStringDecoder decoder("windows-1251");
+        if (decoder.decode(encoder.encode(name)) != name)
+            return false;
+    }
+    // The order file's name, the name with a 13-character stamp and ".txt", within 255 bytes.
+    return name.toUtf8().size() + 13 + 4 <= 255;
 }
 
 QString orderFileName(const QString& name, const QDateTime& moment, int step)

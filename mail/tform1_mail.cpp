@@ -4,6 +4,7 @@
 
 #include "catcher/handlerguard.h"
 #include "mail/mailmessage.h"
+#include "platform/programfiles.h"
 #include "platform/prompts.h"
 #include "platform/smtpclient.h"
 #include "platform/textencoding.h"
@@ -77,6 +78,9 @@ SmtpOutcome TForm1::yandexmail()
 
 void TForm1::Button1Click()
 {
+    // Checked before the mail goes: once it has, the order is recorded whatever its name.
+    if (!orderNameFits(filePath(ProgramFiles::sentIndex)))
+        return;
     SmtpOutcome outcome = corpmail();
     // Without a 250 to the order the second mailbox sends it, even where the first server may have
     // kept it: an order that arrives twice is better than one the user is told was not sent.

@@ -4,6 +4,7 @@
 #include "platform/fileerror.h"
 #include "platform/textencoding.h"
 
+#include <QFile>
 #include <QFileInfo>
 
 namespace {
@@ -72,17 +73,6 @@ QString orderFileNameOf(const QString& indexLine)
     return ownFile ? fileName : QString();
 }
 
-bool isAcceptableOrderName(const QString& orderName, TextEncoding indexEncoding)
-{
-    if (orderName == u"." || orderName == u"..")
-        return false;
-    for (const QChar character : orderName) {
-        if (isControlCharacter(character) || QStringView(u"/\\|<>:\"?*").contains(character))
-            return false;
-    }
-    return canEncode(orderName, indexEncoding);
-}
-
 void saveOrder(const OrderToSave& order, TextLines& index)
 {
     TextLines orderLines;
@@ -91,14 +81,26 @@ void saveOrder(const OrderToSave& order, TextLines& index)
     // The index is read first: its encoding decides which names it can hold, and its lines which
     // file names are taken.
     index.loadFromFile(order.indexPath);
-    if (!isAcceptableOrderName(order.orderName, index.encoding()))
-        throw FileError(QStringLiteral("Order name refused"), order.folder + order.orderName);
+    QString orderName = order.orderName;
+    if (!isAcceptableOrderName(orderName, index.encoding())) {
+        if (order.refusedName == OrderToSave::RefusedName::Refuse)
+            throw FileError(QStringLiteral("Order name refused"), order.folder + orderName);
+        orderName = acceptableOrderName(orderName, index.encoding());
+    }
     const QDateTime moment = currentDateTime();
-    const QString fileName = freeOrderFileName(order.folder, order.orderName, moment, index.lines());
-    orderLines.saveToFile(order.folder + fileName);
+    const QString fileName = freeOrderFileName(order.folder, orderName, moment, index.lines());
+    const QString orderPath = order.folder + fileName;
+    orderLines.saveToFile(orderPath);
 
-    index.lines().append(orderIndexLine(order.orderName, moment.date(), fileName));
-    index.saveToFile(order.indexPath);
+    index.lines().append(orderIndexLine(orderName, moment.date(), fileName));
+    try {
+        index.saveToFile(order.indexPath);
+    } catch (const FileError&) {
+        // An order file no index line names would never be listed, opened or deleted.
+        index.lines().removeLast();
+        QFile::remove(orderPath);
+        throw;
+    }
 }
 
 bool removeIndexLine(TextLines& indexNow, const QString& line, qsizetype expectedPosition)

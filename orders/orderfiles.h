@@ -1,5 +1,6 @@
 #pragma once
 #include "orders/basketrow.h"
+#include "orders/ordername.h"
 #include "platform/textlines.h"
 
 #include <QDateTime>
@@ -23,23 +24,22 @@ QString orderIndexLine(const QString& orderName, const QDate& date, const QStrin
 // order name holding "|", kept from before names were checked, is read back whole.
 QString orderFileNameOf(const QString& indexLine);
 
-// An order name that would put the order file outside its folder, that its index line cannot hold
-// ("|", a control character, a character the index file's encoding lacks), or that the file systems
-// of Windows refuse (< > : " ? *) is refused like a name the file system refuses.
-bool isAcceptableOrderName(const QString& orderName, TextEncoding indexEncoding);
-
 struct OrderToSave {
     QString folder;    // the order folder, ending with a separator
     QString indexPath; // the folder's index file
     QString orderName;
     QList<BasketRow> rows;
     QString currencyWord;
+    // A name the index cannot hold: refused (FileError), or replaced by the nearest one it can, for
+    // an order that must be recorded whatever its name.
+    enum class RefusedName { Refuse, Replace } refusedName = RefusedName::Refuse;
 };
 
 // Reads the index file afresh into the index list, writes the order file under a name that no file
 // in the folder and no index line has yet (the stamp's milliseconds step on), appends the order's line
 // to the index and writes it back in the encoding it was read in. Throws FileError at the step that
-// fails: a refused name writes nothing, and a failed order file adds no index line.
+// fails: a refused name writes nothing, a failed order file adds no index line, and a failed index
+// write removes the order file again, so the folder holds what the index lists.
 void saveOrder(const OrderToSave& order, TextLines& index);
 
 // Removes an order's index line from the index file as it is now, so lines added since the list

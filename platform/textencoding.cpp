@@ -255,3 +255,17 @@ QStringList splitTextLines(const QString& text)
         lines.append(text.mid(start));
     return lines;
 }
+
+void forEachCodePoint(const QString& text, const std::function<void(char32_t, qsizetype, qsizetype)>& visit)
+{
+    for (qsizetype i = 0; i < text.size();) {
+        const QChar c = text.at(i);
+        if (c.isHighSurrogate() && i + 1 < text.size() && text.at(i + 1).isLowSurrogate()) {
+            visit(QChar::surrogateToUcs4(c, text.at(i + 1)), i, 2);
+            i += 2;
+        } else {
+            visit(c.unicode(), i, 1);
+            ++i;
+        }
+    }
+}

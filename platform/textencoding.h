@@ -3,6 +3,8 @@
 #include <QString>
 #include <QStringList>
 
+#include <functional>
+
 // The encodings a text file of the program may be in. A byte-order mark selects one of the Unicode
 // ones; a file without a mark is in the ANSI code page, Windows-1251.
 enum class TextEncoding { Ansi, Utf8, Utf16LE, Utf16BE };
@@ -37,3 +39,7 @@ bool isControlCharacter(QChar c);
 
 // The text up to its first line break (CR or LF): what a one-line field or a one-line record keeps.
 QString firstLine(const QString& text);
+
+// Walks a text by characters, a pair of surrogates as one; a lone surrogate comes as itself. Told
+// each character's code, its position in the text and its length there (1 or 2).
+void forEachCodePoint(const QString& text, const std::function<void(char32_t, qsizetype, qsizetype)>& visit);

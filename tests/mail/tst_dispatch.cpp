@@ -1,7 +1,9 @@
 #include "app/tform1.h"
 #include "platform/prompts.h"
+#include "platform/textencoding.h"
 #include "programfolder.h"
 #include "smtptestserver.h"
+#include "userpress.h"
 
 #include <QComboBox>
 #include <QDir>
@@ -69,12 +71,14 @@ private:
         mail.connectTimeout = std::chrono::seconds(2);
         mail.stallTimeout = std::chrono::seconds(2);
     }
-    // An order composed on the page "ok", after the basket page was chosen from the menu.
-    void composeOrder()
+    // An order composed on the page "ok", after the basket page was chosen from the menu and the
+    // order's name typed there.
+    void composeOrder(const QString& orderName = u"Заказ"_s)
     {
         form->appendBasketRow({u"Фильтр масляный"_s, u"450"_s, form->lang(6), u"2"_s, u"900"_s});
         form->basketchanged = 1;
-        form->Edit1->setText(u"Заказ"_s);
+        form->Edit1->clear();
+        typeText(form->Edit1, orderName);
         form->Edit5->setText(u"ООО Ромашка"_s);
         form->Label38 = u"order"_s;
         form->SpeedButton11Click();
@@ -157,6 +161,62 @@ private slots:
         QCOMPARE(form->currentPageName(), u"ok"_s);
         QCOMPARE(form->basketchanged, 1);
         QVERIFY(!orderRecorded());
+    }
+
+    // An order is mailed only under a name the sent list can hold, so that it is always listed among
+    // the sent orders; a name that cannot be is explained before anything goes.
+    void sendsOnlyWhatTheSentListCanRecord_data()
+    {
+        QTest::addColumn<QString>("typed");
+        QTest::addColumn<QByteArray>("sentListWhenSent");
+        QTest::addColumn<QString>("recordedAs");
+        QTest::addColumn<QString>("notice");
+        const QByteArray unicode("\xEF\xBB\xBF");
+        QTest::newRow("plain") << u"Заказ № 5 (март)"_s << QByteArray() << u"Заказ № 5 (март)"_s << QString();
+        QTest::newRow("colon left out as typed") << u"Заказ: март"_s << QByteArray() << u"Заказ март"_s << QString();
+        QTest::newRow("Unicode list") << u"Škoda"_s << unicode << u"Škoda"_s << QString();
+        QTest::newRow("dots") << u".."_s << QByteArray() << QString() << u"только из точек"_s;
+        QTest::newRow("too long") << QString(120, u'Ж') << QByteArray() << QString() << u"слишком длинное"_s;
+        QTest::newRow("list no longer Unicode") << u"Škoda"_s << QByteArray() << QString() << u"«Š»"_s;
+    }
+    void sendsOnlyWhatTheSentListCanRecord()
+    {
+        QFETCH(QString, typed);
+        QFETCH(QByteArray, sentListWhenSent);
+        QFETCH(QString, recordedAs);
+        QFETCH(QString, notice);
+        SmtpTestServer server(acceptingLoginOf(mailbox1));
+        QVERIFY2(server.problem().isEmpty(), qPrintable(server.problem()));
+        pointAt(server.port());
+        folder->write(u"draft/draft.list"_s, "\xEF\xBB\xBF");
+        folder->write(u"send/send.list"_s, "\xEF\xBB\xBF");
+        composeOrder(typed);
+        folder->write(u"send/send.list"_s, sentListWhenSent);
+        const QStringList orderText = form->composedOrderLines();
+        ScriptedPrompts prompts;
+        QTest::mouseClick(form->Button1, Qt::LeftButton);
+
+        QCOMPARE(prompts.shown.size(), 1);
+        const QStringList sentFiles = QDir(folder->filePath(u"send"_s)).entryList(QDir::Files);
+        if (notice.isEmpty()) {
+            QCOMPARE(server.messages().size(), 1);
+            QCOMPARE(prompts.shown.at(0).text, form->lang(107));
+            const QString file = sentFiles.value(sentFiles.indexOf(u"send.list"_s) == 0 ? 1 : 0);
+            QVERIFY2(file.startsWith(recordedAs) && file.endsWith(u".txt"_s), qPrintable(file));
+            QCOMPARE(sentFiles.size(), 2);
+            const QString sentList = decodeText(folder->read(u"send/send.list"_s)).text;
+            QVERIFY2(sentList.startsWith(recordedAs + u'|') && sentList.endsWith(u'|' + file + u"\r\n"_s),
+                     qPrintable(sentList));
+        } else {
+            QCOMPARE(server.connectionsAccepted(), 0);
+            QVERIFY2(prompts.shown.at(0).text.contains(notice), qPrintable(prompts.shown.at(0).text));
+            QCOMPARE(form->currentPageName(), u"ok"_s);
+            QCOMPARE(form->composedOrderLines(), orderText);
+            QCOMPARE(form->ListView2->topLevelItemCount(), 1);
+            QCOMPARE(form->basketchanged, 1);
+            QCOMPARE(sentFiles, QStringList{u"send.list"_s});
+            QCOMPARE(folder->read(u"send/send.list"_s), sentListWhenSent);
+        }
     }
 
     // Once the server has the order it is never mailed again, even when recording it fails.

@@ -133,6 +133,74 @@ private slots:
         QCOMPARE(orderFileNameOf(line), file);
     }
 
+    // What an order's name may hold: nothing that leaves the folder or splits the index line, only
+    // characters its index's encoding keeps, and no more bytes than a file name takes.
+    void checksAnOrderName_data()
+    {
+        QTest::addColumn<QString>("name");
+        QTest::addColumn<TextEncoding>("index");
+        QTest::addColumn<OrderNameFault>("fault");
+        QTest::addColumn<QString>("character");
+        const auto none = OrderNameFault::None;
+        const auto refused = OrderNameFault::RefusedCharacter;
+        QTest::newRow("plain") << u"Тормоза № 5 (март)"_s << TextEncoding::Ansi << none << QString();
+        QTest::newRow("empty") << QString() << TextEncoding::Ansi << none << QString();
+        QTest::newRow("bar") << u"Заказ | срочно"_s << TextEncoding::Utf8 << refused << u"|"_s;
+        QTest::newRow("colon first of two") << u"a:b?"_s << TextEncoding::Utf8 << refused << u":"_s;
+        QTest::newRow("tab") << u"a\tb"_s << TextEncoding::Utf8 << refused << u"\t"_s;
+        QTest::newRow("not in the code page") << u"Škoda"_s << TextEncoding::Ansi << refused << u"Š"_s;
+        QTest::newRow("Unicode index") << u"Škoda"_s << TextEncoding::Utf8 << none << QString();
+        QTest::newRow("pair not in the code page") << u"Рейс 🚚"_s << TextEncoding::Ansi << refused << u"🚚"_s;
+        QTest::newRow("not in the code page, looks like a mark")
+            << u"\uFEFFQ"_s << TextEncoding::Ansi << refused << u"\uFEFF"_s;
+        QTest::newRow("pair in UTF-16") << u"Рейс 🚚"_s << TextEncoding::Utf16LE << none << QString();
+        QTest::newRow("lone surrogate") << u"a"_s + QChar(0xD800) << TextEncoding::Utf8 << refused << QString(QChar(0xD800));
+        QTest::newRow("dot") << u"."_s << TextEncoding::Ansi << OrderNameFault::OnlyDots << QString();
+        QTest::newRow("dots") << u"..."_s << TextEncoding::Ansi << OrderNameFault::OnlyDots << QString();
+        QTest::newRow("starts with a dot") << u".a"_s << TextEncoding::Ansi << none << QString();
+        QTest::newRow("longest Cyrillic") << QString(119, u'Ж') << TextEncoding::Ansi << none << QString();
+        QTest::newRow("Cyrillic too long") << QString(120, u'Ж') << TextEncoding::Ansi << OrderNameFault::TooLong
+                                           << QString();
+        QTest::newRow("longest Latin") << QString(238, u'a') << TextEncoding::Ansi << none << QString();
+        QTest::newRow("Latin too long") << QString(239, u'a') << TextEncoding::Ansi << OrderNameFault::TooLong
+                                        << QString();
+    }
+    void checksAnOrderName()
+    {
+        QFETCH(QString, name);
+        QFETCH(TextEncoding, index);
+        QFETCH(OrderNameFault, fault);
+        QFETCH(QString, character);
+        const OrderNameCheck check = checkOrderName(name, index);
+        QCOMPARE(check.fault, fault);
+        QCOMPARE(check.character, character);
+    }
+
+    // The name a sent order is recorded under when its own cannot be: as near to it as the index allows.
+    void findsTheNearestAcceptableName_data()
+    {
+        QTest::addColumn<QString>("name");
+        QTest::addColumn<TextEncoding>("index");
+        QTest::addColumn<QString>("acceptable");
+        QTest::newRow("acceptable already") << u"Тормоза"_s << TextEncoding::Ansi << u"Тормоза"_s;
+        QTest::newRow("reserved") << u"a:b|c"_s << TextEncoding::Utf8 << u"a_b_c"_s;
+        QTest::newRow("not in the code page") << u"Škoda 🚚"_s << TextEncoding::Ansi << u"_koda _"_s;
+        QTest::newRow("dots") << u".."_s << TextEncoding::Ansi << u"__"_s;
+        QTest::newRow("too long") << QString(130, u'Ж') << TextEncoding::Ansi << QString(119, u'Ж');
+        QTest::newRow("no half a pair") << QString(118, u'Ж') + u"🚚"_s << TextEncoding::Utf8
+                                        << QString(118, u'Ж');
+        QTest::newRow("a pair that fits") << QString(117, u'Ж') + u"🚚🚚"_s << TextEncoding::Utf8
+                                          << QString(117, u'Ж') + u"🚚"_s;
+    }
+    void findsTheNearestAcceptableName()
+    {
+        QFETCH(QString, name);
+        QFETCH(TextEncoding, index);
+        QFETCH(QString, acceptable);
+        QCOMPARE(acceptableOrderName(name, index), acceptable);
+        QVERIFY(isAcceptableOrderName(acceptable, index));
+    }
+
     // One table: the catalogue on show, the basket before, and the basket after repricing.
     void repricesTheBasket_data()
     {

@@ -3,11 +3,17 @@
 #include "catalogue/pricelistmodel.h"
 #include "platform/clock.h"
 #include "platform/fileerror.h"
+#include "orders/orderfiles.h"
 #include "platform/prompts.h"
+#include "platform/textencoding.h"
 #include "programfolder.h"
 #include "smalldisk.h"
+#include "userpress.h"
 
+#include <QClipboard>
 #include <QDir>
+#include <QGuiApplication>
+#include <QToolTip>
 #include <QTest>
 
 #include <memory>
@@ -16,6 +22,12 @@ using namespace Qt::StringLiterals;
 
 namespace {
 const QDateTime savedAt(QDate(2017, 10, 3), QTime(14, 5, 9, 457));
+
+// An index file's text, whichever encoding it is in.
+QString fromIndex(const QByteArray& bytes)
+{
+    return decodeText(bytes).text;
+}
 } // namespace
 
 class TestSavedOrders : public QObject {
@@ -87,8 +99,9 @@ private slots:
         QCOMPARE(folder->read(u"draft/draft.list"_s), QByteArray("|03.10.2017|03.10.2017457.txt\r\n"));
     }
 
-    // Names that would leave the folder, that the index line cannot hold, or that a file name on the
-    // supplier's customers' systems cannot hold are refused like a name the file system refuses.
+    // Below the field and the checks before a save, saving still refuses a name that would leave the
+    // folder, that the index line cannot hold, or that a file name on the supplier's customers'
+    // systems cannot hold: nothing is written.
     void refusesANameTheFolderOrIndexCannotHold_data()
     {
         QTest::addColumn<QString>("name");
@@ -105,23 +118,120 @@ private slots:
         for (const QString& character : {u"<"_s, u">"_s, u":"_s, u"\""_s, u"?"_s, u"*"_s})
             QTest::newRow(qPrintable(character)) << u"Заказ"_s + character;
         QTest::newRow("not in the ANSI index's code page") << u"Škoda"_s;
+        QTest::newRow("too long for a file name") << QString(120, u'Ж');
     }
     void refusesANameTheFolderOrIndexCannotHold()
     {
         QFETCH(QString, name);
-        ScriptedPrompts prompts;
-        fillBasket(threeRows());
-        form->basketchanged = 1;
-        form->Edit1->setText(name);
-        QVERIFY_THROWS_EXCEPTION(FileError, form->Button5Click());
+        TextLines index;
+        QVERIFY_THROWS_EXCEPTION(FileError, saveOrder({folder->filePath(u"draft/"_s), folder->filePath(u"draft/draft.list"_s),
+                                                       name, threeRows(), rub()},
+                                                      index));
         QCOMPARE(QDir(folder->filePath(u"draft"_s)).entryList(QDir::Files), QStringList{u"draft.list"_s});
         QCOMPARE(folder->read(u"draft/draft.list"_s), QByteArray());
-        QVERIFY(prompts.shown.isEmpty());
-        QCOMPARE(form->basketchanged, 0);
     }
 
-    // A draft that cannot be saved for want of space says nothing, and the drafts saved before stay
-    // listed.
+    // The order-name field takes no character a saved order's name cannot hold, typed or pasted,
+    // and says which; the name it keeps saves as it stands.
+    void orderNameFieldTakesOnlyWhatASavedNameHolds_data()
+    {
+        QTest::addColumn<bool>("pasted");
+        QTest::addColumn<QString>("input");
+        QTest::addColumn<bool>("unicodeIndexes");
+        QTest::addColumn<QString>("kept");
+        QTest::addColumn<QString>("namedInTheHint");
+        QTest::newRow("typed colon") << false << u"Заказ: март"_s << false << u"Заказ март"_s << u":"_s;
+        QTest::newRow("typed asterisk") << false << u"Новый заказ*"_s << false << u"Новый заказ"_s << u"*"_s;
+        QTest::newRow("pasted questions") << true << u"Что? Где?"_s << false << u"Что Где"_s << u"?"_s;
+        QTest::newRow("pasted reserved and a tab")
+            << true << u"a/b\\c|d<e>f\"g\th"_s << false << u"abcdefgh"_s << u"|"_s;
+        QTest::newRow("typed, not in the code page") << false << u"Škoda"_s << false << u"koda"_s << u"«Š»"_s;
+        QTest::newRow("pasted, not in the code page") << true << u"Рейс 🚚 7"_s << false << u"Рейс  7"_s << u"«🚚»"_s;
+        QTest::newRow("Unicode indexes take it") << false << u"Škoda"_s << true << u"Škoda"_s << QString();
+        QTest::newRow("Unicode indexes take it pasted") << true << u"Рейс 🚚 7"_s << true << u"Рейс 🚚 7"_s << QString();
+    }
+    void orderNameFieldTakesOnlyWhatASavedNameHolds()
+    {
+        QFETCH(bool, pasted);
+        QFETCH(QString, input);
+        QFETCH(bool, unicodeIndexes);
+        QFETCH(QString, kept);
+        QFETCH(QString, namedInTheHint);
+        if (unicodeIndexes) {
+            folder->write(u"draft/draft.list"_s, "\xEF\xBB\xBF");
+            folder->write(u"send/send.list"_s, "\xFF\xFE");
+        }
+        fillBasket(threeRows());
+        form->show();
+        QVERIFY(QTest::qWaitForWindowExposed(form.get()));
+        form->SpeedButton5->trigger();
+        form->Edit1->clear();
+        form->Edit1->setFocus();
+        if (pasted) {
+            QGuiApplication::clipboard()->setText(input);
+            QTest::keyClick(form->Edit1, Qt::Key_V, Qt::ControlModifier);
+        } else {
+            typeText(form->Edit1, input);
+        }
+        QCOMPARE(form->Edit1->text(), kept);
+        QCOMPARE(form->Edit1->cursorPosition(), kept.size());
+        if (namedInTheHint.isEmpty()) {
+            QVERIFY(!QToolTip::isVisible());
+        } else {
+            QTRY_VERIFY(QToolTip::isVisible());
+            QVERIFY(QToolTip::text().contains(namedInTheHint));
+            QVERIFY(QToolTip::text().contains(u"\\ / : * ? \" < > |"_s));
+        }
+
+        ScriptedPrompts prompts;
+        QTest::mouseClick(form->Button5, Qt::LeftButton);
+        QCOMPARE(prompts.shown.size(), 1);
+        QCOMPARE(prompts.shown.at(0).text, form->lang(111));
+        const QString file = kept + u"03.10.2017457.txt"_s;
+        QVERIFY(folder->read(u"draft/"_s + file).startsWith(ansi(u"Фильтр|"_s)));
+        QVERIFY(fromIndex(folder->read(u"draft/draft.list"_s)).endsWith(kept + u"|03.10.2017|"_s + file + u"\r\n"_s));
+    }
+
+    // A name the field cannot keep out is stopped before anything is written, with a notice saying
+    // why; the basket stays as it was and still counts as unsaved.
+    void draftNameTheFieldLetsThroughIsExplained_data()
+    {
+        QTest::addColumn<QString>("name");
+        QTest::addColumn<QString>("notice");
+        QTest::newRow("dot") << u"."_s << u"только из точек"_s;
+        QTest::newRow("dots") << u"..."_s << u"только из точек"_s;
+        QTest::newRow("too long") << QString(120, u'Ж') << u"слишком длинное"_s;
+        QTest::newRow("index no longer Unicode") << u"Škoda"_s << u"«Š»"_s;
+    }
+    void draftNameTheFieldLetsThroughIsExplained()
+    {
+        QFETCH(QString, name);
+        QFETCH(QString, notice);
+        const QByteArray index = ansi(u"Старый|01.10.2017|Старый01.10.2017001.txt\r\n"_s);
+        folder->write(u"draft/draft.list"_s, "\xEF\xBB\xBF");
+        folder->write(u"send/send.list"_s, "\xEF\xBB\xBF");
+        fillBasket(threeRows());
+        form->basketchanged = 1;
+        form->show();
+        form->SpeedButton5->trigger();
+        form->Edit1->clear();
+        typeText(form->Edit1, name);
+        QCOMPARE(form->Edit1->text(), name);
+        folder->write(u"draft/draft.list"_s, index); // another copy of the program wrote it meanwhile
+
+        ScriptedPrompts prompts;
+        QTest::mouseClick(form->Button5, Qt::LeftButton);
+        QCOMPARE(prompts.shown.size(), 1);
+        QVERIFY2(prompts.shown.at(0).text.contains(notice), qPrintable(prompts.shown.at(0).text));
+        QCOMPARE(QDir(folder->filePath(u"draft"_s)).entryList(QDir::Files), QStringList{u"draft.list"_s});
+        QCOMPARE(folder->read(u"draft/draft.list"_s), index);
+        QCOMPARE(form->basketchanged, 1);
+        QCOMPARE(form->ListView2->topLevelItemCount(), 3);
+        QCOMPARE(form->Edit1->text(), name);
+    }
+
+    // A draft that cannot be saved for want of space says nothing, the drafts saved before stay
+    // listed, and no order file is left that the index does not list.
     void savingOnAFullDiskKeepsTheIndex()
     {
         SmallDisk disk;
@@ -134,16 +244,19 @@ private slots:
         ScriptedPrompts prompts;
         form->Edit1->setText(u"Тормоза"_s); // an empty basket: an order file that takes no space
         disk.fill();
-        QVERIFY_THROWS_EXCEPTION(FileError, form->Button5Click());
+        QTest::mouseClick(form->Button5, Qt::LeftButton);
         QCOMPARE(onDisk.read(u"draft/draft.list"_s), index);
+        QCOMPARE(QDir(onDisk.filePath(u"draft"_s)).entryList(QDir::Files), QStringList{u"draft.list"_s});
+        QCOMPARE(form->ListBoxdraft.lines(), QStringList{u"Старый|01.10.2017|Старый01.10.2017001.txt"_s});
         QVERIFY(prompts.shown.isEmpty());
         form.reset();
     }
 
-    // An index in a Unicode encoding holds any name: the order is saved and comes back.
+    // Indexes in a Unicode encoding hold any name: the order is saved and comes back.
     void unicodeIndexTakesAnyName()
     {
         folder->write(u"draft/draft.list"_s, "\xEF\xBB\xBF");
+        folder->write(u"send/send.list"_s, "\xEF\xBB\xBF");
         fillBasket(threeRows());
         form->Edit1->setText(u"Škoda"_s);
         ScriptedPrompts prompts;
@@ -208,6 +321,32 @@ private slots:
                  "\xEF\xBB\xBF" + u"Старый|01.10.2017|Старый01.10.2017001.txt\r\nЗаказ|03.10.2017|Заказ03.10.2017457.txt\r\n"_s.toUtf8());
         QCOMPARE(form->ListBoxloadZ1.count(), 2);
         QCOMPARE(form->basketchanged, 1);
+    }
+
+    // An order that has gone out is recorded whatever its name: a name the sent list cannot hold is
+    // recorded under the nearest one it can.
+    void recordsASentOrderWhateverItsName_data()
+    {
+        QTest::addColumn<QString>("name");
+        QTest::addColumn<QString>("recorded");
+        QTest::newRow("dots") << u".."_s << u"__"_s;
+        QTest::newRow("not in the code page") << u"Škoda"_s << u"_koda"_s;
+        QTest::newRow("too long") << QString(120, u'Ж') << QString(119, u'Ж');
+    }
+    void recordsASentOrderWhateverItsName()
+    {
+        QFETCH(QString, name);
+        QFETCH(QString, recorded);
+        folder->write(u"draft/draft.list"_s, "\xEF\xBB\xBF");
+        folder->write(u"send/send.list"_s, "\xEF\xBB\xBF");
+        fillBasket(threeRows());
+        form->Edit1->setText(name);
+        QCOMPARE(form->Edit1->text(), name);
+        folder->write(u"send/send.list"_s, QByteArray()); // written meanwhile in the code page
+        form->sendapp();
+        const QString file = recorded + u"03.10.2017457.txt"_s;
+        QCOMPARE(folder->read(u"send/send.list"_s), ansi(recorded + u"|03.10.2017|"_s + file + u"\r\n"_s));
+        QVERIFY(folder->read(u"send/"_s + file).startsWith(ansi(u"Фильтр|"_s)));
     }
 
     void listsDraftsAndSentOrders()

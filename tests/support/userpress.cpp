@@ -1,5 +1,7 @@
 #include "userpress.h"
 
+#include "platform/textencoding.h"
+
 #include <QAbstractItemView>
 #include <QAction>
 #include <QApplication>
@@ -54,4 +56,11 @@ void choosePopupItem(QAbstractItemView* view, const QPoint& at, QAction* item)
     QContextMenuEvent request(QContextMenuEvent::Mouse, at, area->mapToGlobal(at));
     QApplication::sendEvent(area, &request);
     clickItem(menu, item);
+}
+
+void typeText(QWidget* widget, const QString& text)
+{
+    forEachCodePoint(text, [&](char32_t, qsizetype at, qsizetype length) {
+        QTest::sendKeyEvent(QTest::Click, widget, Qt::Key_unknown, text.mid(at, length), Qt::NoModifier);
+    });
 }

@@ -4,6 +4,8 @@
 class QAbstractItemView;
 class QAction;
 class QMainWindow;
+class QString;
+class QWidget;
 
 // Menu items chosen the way the user chooses them. Each helper fails the running test when the
 // menu does not open or the item cannot be reached; callers check QTest::currentTestFailed().
@@ -12,3 +14,8 @@ class QMainWindow;
 void chooseMenuItem(QMainWindow* window, QAction* item);
 // Opens the view's pop-up menu with a right click at a point of its viewport and clicks the item.
 void choosePopupItem(QAbstractItemView* view, const QPoint& at, QAction* item);
+
+// Types the text into the widget a character at a time, as a keyboard of any layout does: each key
+// press carries its character (a pair of surrogates as one), which QTest::keyClicks cannot do
+// outside Latin-1.
+void typeText(QWidget* widget, const QString& text);
