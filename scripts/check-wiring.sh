@@ -1,6 +1,6 @@
 #!/usr/bin/env bash
 # Takes out each hook of a control to its handler in turn (a connectHandler, connectKeyDown,
-# connectDoubleClick or connectClick call, a timer's tick, the pop-up menus) and checks
+# connectDoubleClick, connectClick or refuseCharacters call, a timer's tick, the pop-up menus) and checks
 # that the wiring test then fails. Works on a copy of the sources; the worktree is not touched.
 #   scripts/check-wiring.sh [work folder] [share]
 # share "i/n" takes only every n-th hook from the i-th on, so that n runs in separate work folders
@@ -24,7 +24,7 @@ share_index, share_count = (int(part) for part in sys.argv[2].split("/"))
 src = os.path.join(work, "src")
 build = os.path.join(work, "build")
 folders = ["app", "catalogue", "orders", "mail", "updates"]
-hook = re.compile(r"^\s*(connectHandler|connectKeyDown|connectDoubleClick|connectClick)\(|"
+hook = re.compile(r"^\s*(connectHandler|connectKeyDown|connectDoubleClick|connectClick|refuseCharacters)\(|"
                   r"customContextMenuRequested|&QAction::enabledChanged")
 timer_tick = "connectHandler(timer, &QTimer::timeout, this, tick);"
 

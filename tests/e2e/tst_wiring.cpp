@@ -486,6 +486,12 @@ void TestWiring::controlReachesItsHandler_data()
         QVERIFY(fromAnsi(r.folder.read(u"draft/draft.list"_s)).startsWith(u"Мой черновик|"_s));
         QCOMPARE(QDir(r.folder.filePath(u"draft"_s)).entryList({u"Мой черновик*.txt"_s}).size(), 1);
     });
+    row("Edit1 (order name: a character no name holds)", [](Rig& r) {
+        r.showBasket();
+        r.form->Edit1->clear();
+        typeText(r.form->Edit1, u"Заказ: март"_s);
+        QCOMPARE(r.form->Edit1->text(), u"Заказ март"_s);
+    });
     row("SpeedButton8 (saved orders: drafts)", [](Rig& r) {
         r.writeSavedOrders();
         r.form->showPage(u"allapp"_s);
