@@ -247,6 +247,35 @@ private slots:
                  (QStringList{part, u"802,50"_s, lang(6), u"3"_s, withSeparator(u"2407,5"_s, separator)}));
     }
 
+    // The supplier's price of 0,01 marks a price to be confirmed: the whole list shows it with the
+    // system's separator, the search as the file has it.
+    void priceToBeConfirmedShowsTheNotice_data()
+    {
+        QTest::addColumn<QString>("separator");
+        QTest::addColumn<bool>("wholeList");
+        QTest::newRow("comma system, whole list") << u","_s << true;
+        QTest::newRow("comma system, search") << u","_s << false;
+        QTest::newRow("point system, whole list") << u"."_s << true;
+        QTest::newRow("point system, search") << u"."_s << false;
+    }
+    void priceToBeConfirmedShowsTheNotice()
+    {
+        QFETCH(QString, separator);
+        QFETCH(bool, wholeList);
+        folder->write(u"pricenew.txt"_s, ansi(u"Прайс|\r\nПрокладка ГБЦ|0,01|A-1\r\n"_s));
+        showWithSeparator(separator);
+        search(u"A-1"_s);
+        if (wholeList) {
+            QVERIFY(form->Button20->isVisible()); // shown after a search
+            QTest::mouseClick(form->Button20, Qt::LeftButton);
+        }
+        const int row = wholeList ? 1 : 0;
+        QCOMPARE(form->priceListModel->itemText(row, PriceListModel::NameColumn), u"Прокладка ГБЦ"_s);
+        doubleClickCatalogueRow(row);
+        QVERIFY(form->Form2->Label3->isVisible());
+        QCOMPARE(form->Form2->Label3->text(), lang(68));
+    }
+
     void onlyTheLeftButtonsDoubleClickOpensTheDialog()
     {
         form->show();
