@@ -32,13 +32,14 @@ QString withoutBlanksAround(const QString& text)
     return text.mid(start, end - start);
 }
 
-// Blanks and no-break blanks (thousands may be grouped with them) dropped anywhere, "." taken for the
-// separator; then other blanks around the number, and sign, digits, separator, digits (one side may be
+// Blanks and no-break blanks (thousands may be grouped with them) dropped anywhere, "," and "." taken for
+// the separator; then other blanks around the number, and sign, digits, separator, digits (one side may be
 // empty, not both), an exponent. The digits go to strtod with "." (the C locale's point).
 std::optional<double> referenceRead(const QString& text, const QString& decimalSeparator)
 {
     QString grouped = text;
     grouped.remove(u' ').remove(QChar(0x00A0)).remove(QChar(0x202F)).replace(u'.', decimalSeparator);
+    grouped.replace(u',', decimalSeparator);
     const QString number = withoutBlanksAround(grouped);
     QByteArray c;
     qsizetype i = 0;

@@ -15,6 +15,6 @@ public:
 // a basket row whose names are equal (the whole text, letter case and blanks counting), in
 // catalogue order and, within one catalogue row, in basket order; with the catalogue's price, the
 // basket's quantity text and their product as the line total. Baskets rows without a match drop out.
-// A "." in a catalogue price is read as the decimal separator. Throws RepricingError.
+// Prices and quantities are read as readNumber reads them. Throws RepricingError.
 QList<BasketRow> repricedBasket(const PriceColumns& catalogue, qsizetype catalogueRows, const QList<BasketRow>& basket,
                                 const QString& currencyWord, const QString& decimalSeparator);

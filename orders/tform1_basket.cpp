@@ -28,7 +28,12 @@ QTreeWidgetItem* makeBasketItem(const BasketRow& row)
     return new QTreeWidgetItem(QStringList{row.name, row.price, row.unit, row.quantity, row.total});
 }
 
-const QString specialPrice = QStringLiteral("0,01");
+// The supplier's price of 0,01 marks a price yet to be confirmed. The whole list shows it with the
+// system's separator, a search as the file writes it.
+bool isPriceToConfirm(const QString& price, const QString& decimalSeparator)
+{
+    return price.startsWith(u"0,01") || price.startsWith(u'0' + decimalSeparator + u"01");
+}
 
 } // namespace
 
@@ -109,7 +114,7 @@ void TForm1::ListView1DblClick()
     Form2->SpinEdit1Change();
     Form2->SpinEdit1->setFocus();
     Form2->Memo1->setPlainText(displayPrefix(priceListModel->itemText(row, PriceListModel::NameColumn)));
-    if (price.startsWith(specialPrice))
+    if (isPriceToConfirm(price, decsep))
         Form2->Label3->show();
 }
 

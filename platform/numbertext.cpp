@@ -5,28 +5,6 @@
 #include <cmath>
 #include <optional>
 
-namespace {
-
-// A number written with the given decimal separator. Compiled once for the separator last used:
-// totals and repricing read every row of a basket, all with the same one.
-const QRegularExpression& numberPattern(const QString& decimalSeparator)
-{
-    struct Compiled {
-        QString separator;
-        QRegularExpression pattern;
-    };
-    thread_local std::optional<Compiled> last;
-    if (!last || last->separator != decimalSeparator) {
-        const QString separator = QRegularExpression::escape(decimalSeparator);
-        last = Compiled{decimalSeparator,
-                        QRegularExpression(QStringLiteral("^\\s*([+-]?(?:\\d+(?:%1\\d*)?|%1\\d+)(?:[eE][+-]?\\d+)?)\\s*$")
-                                               .arg(separator))};
-    }
-    return last->pattern;
-}
-
-} // namespace
-
 QString generalNumberText(double value, const QString& decimalSeparator)
 {
     if (value == 0.0)
@@ -41,16 +19,20 @@ QString generalNumberText(double value, const QString& decimalSeparator)
 std::optional<double> readNumber(const QString& text, const QString& decimalSeparator)
 {
     static const QRegularExpression blanks(QStringLiteral("[\\x{0020}\\x{00A0}\\x{202F}]"));
+    static const QRegularExpression number(
+        QStringLiteral("^\\s*([+-]?(?:\\d+(?:\\.\\d*)?|\\.\\d+)(?:[eE][+-]?\\d+)?)\\s*$"));
     QString plain = text;
     plain.remove(blanks);
-    plain.replace(u'.', decimalSeparator);
-    const QRegularExpressionMatch match = numberPattern(decimalSeparator).match(plain);
+    // The price list writes "," on every system. Each decimal mark becomes the "." of the C locale that
+    // toDouble reads, so two of them, alike or not, leave no number.
+    plain.replace(u',', u'.');
+    if (!decimalSeparator.isEmpty())
+        plain.replace(decimalSeparator, QStringLiteral("."));
+    const QRegularExpressionMatch match = number.match(plain);
     if (!match.hasMatch())
         return std::nullopt;
-    QString number = match.captured(1);
-    number.replace(decimalSeparator, QStringLiteral("."));
     bool ok = false;
-    const double value = number.toDouble(&ok);
+    const double value = match.captured(1).toDouble(&ok);
     if (!ok || !std::isfinite(value))
         return std::nullopt;
     return value;

@@ -3,6 +3,7 @@
 #include "ansitext.h"
 #include "app/tform1.h"
 #include "catalogue/pricelistmodel.h"
+#include "decimaltext.h"
 #include "httptestserver.h"
 #include "orders/tform2.h"
 #include "orders/tform6.h"
@@ -15,6 +16,7 @@
 
 #include <QApplication>
 #include <QDir>
+#include <QLocale>
 #include <QSpinBox>
 #include <QTest>
 
@@ -44,7 +46,22 @@ private:
                           form.ListView1->visualRect(index).center());
     }
 
+    // A number as this system writes it: the window takes its separator from the system.
+    static QString written(const QString& commaText)
+    {
+        return withSeparator(commaText, QLocale::system().decimalPoint());
+    }
+
 private slots:
+    // Each run of this test names the separator its locale must give, so that two runs cannot quietly
+    // test the same one.
+    void initTestCase()
+    {
+        QVERIFY2(qEnvironmentVariableIsSet("ORDER_EXPECTED_DECIMAL_POINT"),
+                 "ORDER_EXPECTED_DECIMAL_POINT names the decimal separator the locale must give");
+        QCOMPARE(QLocale::system().decimalPoint(), qEnvironmentVariable("ORDER_EXPECTED_DECIMAL_POINT"));
+    }
+
     void ordersAPartFromStartToSent()
     {
         HttpTestServer supplier;
@@ -68,8 +85,6 @@ private slots:
         TForm1 form(folder.path());
         form.downloadHost = supplier.host();
         form.mainHost = supplier.host();
-        form.decsep = u","_s; // as on a Russian system
-        form.Form2->decsep2 = u","_s;
         MailSettings& mail = form.mailSettings;
         mail.host = u"127.0.0.1"_s;
         mail.port = mailServer.port();
@@ -130,7 +145,7 @@ private slots:
         QVERIFY(form.Form6->isVisible());
         form.Form6->Edit1->setText(u"3"_s);
         QTest::keyClick(form.Form6->Edit1, Qt::Key_Return);
-        QCOMPARE(form.ListView2->topLevelItem(0)->text(TotalCell), u"1209,45"_s);
+        QCOMPARE(form.ListView2->topLevelItem(0)->text(TotalCell), written(u"1209,45"_s));
 
         // Saved as a draft.
         form.Edit1->setText(u"Фильтры КАМАЗ"_s);
@@ -140,7 +155,8 @@ private slots:
 
         // Composed once the totals show the whole basket, and sent.
         QTRY_COMPARE(form.Label13->text(), form.lang(41) + u"4"_s);
-        QTRY_COMPARE(form.Label12->text(), form.lang(40) + u"2943,85 "_s + form.lang(6));
+        const QString sumLine = form.lang(40) + written(u"2943,85 "_s) + form.lang(6);
+        QTRY_COMPARE(form.Label12->text(), sumLine);
         form.SpeedButton11->click();
         QCOMPARE(form.currentPageName(), u"ok"_s);
         form.Button1->click();
@@ -149,6 +165,7 @@ private slots:
         const QString body = bodyText(mailServer.messages().at(0));
         QVERIFY(body.contains(u"Фильтр масляный КАМАЗ Евро-2"_s));
         QVERIFY(body.contains(u"ООО Ромашка"_s));
+        QVERIFY(body.contains(sumLine));
         QCOMPARE(form.currentPageName(), u"order"_s);
 
         // The sent order is among the sent orders.

@@ -1,6 +1,7 @@
 #include "ansitext.h"
 #include "app/tform1.h"
 #include "catalogue/pricelistmodel.h"
+#include "decimaltext.h"
 #include "orders/tform2.h"
 #include "orders/tform6.h"
 #include "platform/clock.h"
@@ -8,6 +9,7 @@
 #include "platform/prompts.h"
 #include "platform/savedialog.h"
 #include "programfolder.h"
+#include "samplepricelist.h"
 
 #include <QLabel>
 #include <QPlainTextEdit>
@@ -61,6 +63,32 @@ private:
         for (int column = 0; column < 5; ++column)
             cells.append(form->ListView2->topLevelItem(row)->text(column));
         return cells;
+    }
+    // The window on show, as on a system with the given decimal separator.
+    void showWithSeparator(const QString& separator)
+    {
+        form->decsep = separator;
+        form->Form2->decsep2 = separator;
+        form->show();
+        QVERIFY(QTest::qWaitForWindowExposed(form.get()));
+    }
+    // The add-to-basket dialog opened as the user opens it: a double click on the catalogue row.
+    void doubleClickCatalogueRow(int row)
+    {
+        const QPoint at =
+            form->ListView1->visualRect(form->ListView1->model()->index(row, PriceListModel::NameColumn)).center();
+        QTest::mouseClick(form->ListView1->viewport(), Qt::LeftButton, {}, at);
+        QTest::mouseDClick(form->ListView1->viewport(), Qt::LeftButton, {}, at);
+        QVERIFY(form->Form2->isVisible());
+    }
+    // A search as the user makes it: the query typed into the search box, then the search button.
+    void search(const QString& query)
+    {
+        form->showPage(u"main"_s);
+        form->ComboBox5->setFocus();
+        QTest::keyClick(form->ComboBox5, Qt::Key_A, Qt::ControlModifier);
+        QTest::keyClicks(form->ComboBox5, query);
+        QTest::mouseClick(form->Button2, Qt::LeftButton);
     }
     QStringList basketNames() const
     {
@@ -170,6 +198,82 @@ private slots:
         selectCatalogueRow(catalogueRow);
         form->ListView1DblClick();
         QCOMPARE(form->Form2->Label3->isHidden(), !notice);
+    }
+
+    // Search results keep the price list's "," whatever the system's separator: every total is read and
+    // written all the same, in the system's own form.
+    void pricesFromSearchResults_data()
+    {
+        QTest::addColumn<QString>("separator");
+        QTest::newRow("comma system") << u","_s;
+        QTest::newRow("point system") << u"."_s;
+    }
+    void pricesFromSearchResults()
+    {
+        QFETCH(QString, separator);
+        const QString part = u"Фильтр салона КАМАЗ-5490"_s;
+        folder->write(u"pricenew.txt"_s, ansi(samplePriceList() + part + u"|751,94|5490-8104070\r\n"_s));
+        showWithSeparator(separator);
+
+        search(u"5490"_s);
+        QCOMPARE(form->ListView1->model()->rowCount(), 1);
+        doubleClickCatalogueRow(0);
+        form->Form2->SpinEdit1->selectAll();
+        QTest::keyClicks(form->Form2->SpinEdit1, u"2"_s);
+        QCOMPARE(form->Form2->Label5->text(), withSeparator(u"1503,88 "_s, separator) + lang(6));
+        QTest::mouseClick(form->Form2->Button1, Qt::LeftButton);
+        QCOMPARE(basketRow(0),
+                 (QStringList{part, u"751,94"_s, lang(6), u"2"_s, withSeparator(u"1503,88"_s, separator)}));
+        QTRY_COMPARE(form->Label12->text(), lang(40) + withSeparator(u"1503,88 "_s, separator) + lang(6));
+        QTRY_COMPARE(form->Label64->text(),
+                     lang(133) + u"  2  ("_s + withSeparator(u"1503,88 "_s, separator) + lang(6) + u")"_s);
+
+        form->showPage(u"order"_s);
+        form->ListView2->setCurrentItem(form->ListView2->topLevelItem(0));
+        QTest::keyClick(form->ListView2, Qt::Key_Return);
+        QVERIFY(form->Form6->isVisible());
+        form->Form6->Edit1->clear();
+        QTest::keyClicks(form->Form6->Edit1, u"3"_s);
+        QTest::keyClick(form->Form6->Edit1, Qt::Key_Return);
+        QCOMPARE(basketRow(0).at(TotalCell), withSeparator(u"2255,82"_s, separator));
+
+        // The supplier's next list has a new price; the search shows it, and repricing takes it.
+        folder->write(u"pricenew.txt"_s, ansi(samplePriceList() + part + u"|802,50|5490-8104070\r\n"_s));
+        search(u"5490"_s);
+        form->showPage(u"order"_s);
+        form->Button11->show(); // as the saved-orders page leaves it
+        QTest::mouseClick(form->Button11, Qt::LeftButton);
+        QCOMPARE(basketRow(0),
+                 (QStringList{part, u"802,50"_s, lang(6), u"3"_s, withSeparator(u"2407,5"_s, separator)}));
+    }
+
+    // The supplier's price of 0,01 marks a price to be confirmed: the whole list shows it with the
+    // system's separator, the search as the file has it.
+    void priceToBeConfirmedShowsTheNotice_data()
+    {
+        QTest::addColumn<QString>("separator");
+        QTest::addColumn<bool>("wholeList");
+        QTest::newRow("comma system, whole list") << u","_s << true;
+        QTest::newRow("comma system, search") << u","_s << false;
+        QTest::newRow("point system, whole list") << u"."_s << true;
+        QTest::newRow("point system, search") << u"."_s << false;
+    }
+    void priceToBeConfirmedShowsTheNotice()
+    {
+        QFETCH(QString, separator);
+        QFETCH(bool, wholeList);
+        folder->write(u"pricenew.txt"_s, ansi(u"Прайс|\r\nПрокладка ГБЦ|0,01|A-1\r\n"_s));
+        showWithSeparator(separator);
+        search(u"A-1"_s);
+        if (wholeList) {
+            QVERIFY(form->Button20->isVisible()); // shown after a search
+            QTest::mouseClick(form->Button20, Qt::LeftButton);
+        }
+        const int row = wholeList ? 1 : 0;
+        QCOMPARE(form->priceListModel->itemText(row, PriceListModel::NameColumn), u"Прокладка ГБЦ"_s);
+        doubleClickCatalogueRow(row);
+        QVERIFY(form->Form2->Label3->isVisible());
+        QCOMPARE(form->Form2->Label3->text(), lang(68));
     }
 
     void onlyTheLeftButtonsDoubleClickOpensTheDialog()

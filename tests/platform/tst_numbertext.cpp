@@ -46,6 +46,18 @@ private slots:
         QTest::newRow("letters") << u"abc"_s << u","_s << false << 0.0;
         QTest::newRow("empty") << QString() << u","_s << false << 0.0;
         QTest::newRow("exponent") << u"1,5E3"_s << u","_s << true << 1500.0;
+        // The price list's "," is a decimal mark whatever the system's separator.
+        QTest::newRow("comma where point is the separator") << u"751,94"_s << u"."_s << true << 751.94;
+        QTest::newRow("comma and blank grouping where point is the separator")
+            << u"1\u202F734,40"_s << u"."_s << true << 1734.4;
+        QTest::newRow("comma where the separator is neither") << u"2,5"_s << u"\u066B"_s << true << 2.5;
+        QTest::newRow("the system's own separator") << u"2\u066B5"_s << u"\u066B"_s << true << 2.5;
+        QTest::newRow("comma grouping and point") << u"1,734.40"_s << u"."_s << false << 0.0;
+        QTest::newRow("point grouping and comma where point is the separator")
+            << u"1.734,40"_s << u"."_s << false << 0.0;
+        QTest::newRow("comma and the system's own separator") << u"1,2\u066B5"_s << u"\u066B"_s << false << 0.0;
+        QTest::newRow("two commas where point is the separator") << u"1,2,3"_s << u"."_s << false << 0.0;
+        QTest::newRow("two points where comma is the separator") << u"1.2.3"_s << u","_s << false << 0.0;
     }
     void readsNumbers()
     {

@@ -1,0 +1,6 @@
+#include "decimaltext.h"
+
+QString withSeparator(const QString& commaText, const QString& decimalSeparator)
+{
+    return QString(commaText).replace(u',', decimalSeparator);
+}
