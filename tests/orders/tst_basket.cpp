@@ -9,6 +9,7 @@
 #include "platform/prompts.h"
 #include "platform/savedialog.h"
 #include "programfolder.h"
+#include "userpress.h"
 #include "samplepricelist.h"
 
 #include <QLabel>
@@ -87,7 +88,7 @@ private:
         form->showPage(u"main"_s);
         form->ComboBox5->setFocus();
         QTest::keyClick(form->ComboBox5, Qt::Key_A, Qt::ControlModifier);
-        QTest::keyClicks(form->ComboBox5, query);
+        typeText(form->ComboBox5, query);
         QTest::mouseClick(form->Button2, Qt::LeftButton);
     }
     QStringList basketNames() const
@@ -215,7 +216,7 @@ private slots:
         folder->write(u"pricenew.txt"_s, ansi(samplePriceList() + part + u"|751,94|5490-8104070\r\n"_s));
         showWithSeparator(separator);
 
-        search(u"5490"_s);
+        search(u"салона"_s);
         QCOMPARE(form->ListView1->model()->rowCount(), 1);
         doubleClickCatalogueRow(0);
         form->Form2->SpinEdit1->selectAll();
@@ -239,7 +240,7 @@ private slots:
 
         // The supplier's next list has a new price; the search shows it, and repricing takes it.
         folder->write(u"pricenew.txt"_s, ansi(samplePriceList() + part + u"|802,50|5490-8104070\r\n"_s));
-        search(u"5490"_s);
+        search(u"салона"_s);
         form->showPage(u"order"_s);
         form->Button11->show(); // as the saved-orders page leaves it
         QTest::mouseClick(form->Button11, Qt::LeftButton);
