@@ -161,6 +161,8 @@ private slots:
             folder->write(u"draft/draft.list"_s, "\xEF\xBB\xBF");
             folder->write(u"send/send.list"_s, "\xFF\xFE");
         }
+        QToolTip::hideText(); // a hint of an earlier test
+        QTRY_VERIFY(!QToolTip::isVisible());
         fillBasket(threeRows());
         form->show();
         QVERIFY(QTest::qWaitForWindowExposed(form.get()));
