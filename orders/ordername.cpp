@@ -18,8 +18,10 @@ bool isOnlyDots(const QString& name)
 
 bool isReservedNameCharacter(char32_t character)
 {
-    return character < 0x20 || character == 0x7F ||
-           (character < 0x80 && reservedPrintable.contains(QChar(char16_t(character))));
+    if (character >= 0x80)
+        return false;
+    const QChar c{char16_t(character)};
+    return isControlCharacter(c) || reservedPrintable.contains(c);
 }
 
 bool isRefusedNameCharacter(char32_t character, TextEncoding indexEncoding)

@@ -7,9 +7,8 @@ namespace {
 // A character as the user can see it: a control character by its code.
 QString shown(const QString& character)
 {
-    const char32_t code = character.toUcs4().value(0);
-    if (code < 0x20 || code == 0x7F)
-        return QStringLiteral("U+%1").arg(uint(code), 4, 16, QChar(u'0')).toUpper();
+    if (character.size() == 1 && isControlCharacter(character.at(0)))
+        return QStringLiteral("U+%1").arg(character.at(0).unicode(), 4, 16, QChar(u'0')).toUpper();
     return u'«' + character + u'»';
 }
 
