@@ -87,7 +87,7 @@ void TCatcher::DoGenerateScreenshot()
     QByteArray bitmap;
     QBuffer buffer(&bitmap);
     if (!buffer.open(QIODevice::WriteOnly) || !image.save(&buffer, "BMP"))
-        throw FileError(QStringLiteral("Cannot write file"), path);
+        throw FileError(QStringLiteral("Cannot write file"), path, FileError::Access::Write);
     writeWholeFile(path, bitmap);
 }
 

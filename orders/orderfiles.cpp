@@ -4,6 +4,8 @@
 #include "platform/fileerror.h"
 #include "platform/textencoding.h"
 
+#include <cerrno>
+
 #include <QFile>
 #include <QFileInfo>
 
@@ -35,7 +37,7 @@ QString freeOrderFileName(const QString& folder, const QString& orderName, const
         if (!taken(fileName))
             return fileName;
     }
-    throw FileError(QStringLiteral("No free order file name"), folder + orderName);
+    throw FileError(QStringLiteral("No free order file name"), folder + orderName, FileError::Access::Write, EEXIST);
 }
 
 } // namespace
@@ -84,7 +86,7 @@ void saveOrder(const OrderToSave& order, TextLines& index)
     QString orderName = order.orderName;
     if (!isAcceptableOrderName(orderName, index.encoding())) {
         if (order.refusedName == OrderToSave::RefusedName::Refuse)
-            throw FileError(QStringLiteral("Order name refused"), order.folder + orderName);
+            throw FileError(QStringLiteral("Order name refused"), order.folder + orderName, FileError::Access::Write);
         orderName = acceptableOrderName(orderName, index.encoding());
     }
     const QDateTime moment = currentDateTime();

@@ -105,7 +105,7 @@ void TForm1::ListView3DblClick()
     const OrderList& list = listOfMode(listmode);
     const QString orderFile = orderFileNameOf((this->*list.index).lines().value(row));
     if (orderFile.isEmpty())
-        throw FileError(QStringLiteral("Index line names no order file"), filePath(list.folder));
+        throw FileError(QStringLiteral("Index line names no order file"), filePath(list.folder), FileError::Access::Read);
     TextLines orderLines;
     orderLines.loadFromFile(filePath(list.folder + orderFile));
     QList<QString> fields(6);

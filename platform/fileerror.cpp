@@ -1,6 +1,48 @@
 #include "platform/fileerror.h"
 
-FileError::FileError(const QString& what, const QString& path)
-    : std::runtime_error(QString(what + u": " + path).toStdString()), m_path(path)
+#include <QDir>
+
+#include <cerrno>
+
+namespace {
+
+// The causes a user can do something about; any other is told as the failure alone.
+QString reasonOf(FileError::Access access, int systemError)
 {
+    const bool writing = access == FileError::Access::Write;
+    switch (systemError) {
+    case EACCES:
+    case EPERM:
+        return writing ? QStringLiteral("нет прав на запись в эту папку или в этот файл")
+                       : QStringLiteral("нет прав на чтение этого файла");
+    case ENOSPC:
+    case EDQUOT:
+        return QStringLiteral("на диске нет места");
+    case EROFS:
+        return QStringLiteral("диск доступен только для чтения");
+    case ENOENT:
+    case ENOTDIR:
+        return writing ? QStringLiteral("папка не найдена") : QStringLiteral("файл не найден");
+    default:
+        return QString();
+    }
+}
+
+} // namespace
+
+FileError::FileError(const QString& what, const QString& path, Access access, int systemError)
+    : std::runtime_error(QString(what + u": " + path).toStdString()), m_path(path), m_access(access),
+      m_systemError(systemError)
+{
+}
+
+QString fileFailureSentence(const FileError& error)
+{
+    const QString failure = error.access() == FileError::Access::Write ? QStringLiteral("Не удалось записать файл")
+                                                                        : QStringLiteral("Не удалось прочитать файл");
+    QString sentence = failure + QStringLiteral(" «") + QDir::toNativeSeparators(error.path()) + u'»';
+    const QString reason = reasonOf(error.access(), error.systemError());
+    if (!reason.isEmpty())
+        sentence += QStringLiteral(": ") + reason;
+    return sentence + u'.';
 }

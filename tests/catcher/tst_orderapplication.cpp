@@ -63,7 +63,7 @@ private slots:
         QTest::addColumn<std::exception_ptr>("error");
         QTest::newRow("standard exception") << std::make_exception_ptr(std::runtime_error("bad number"));
         QTest::newRow("file error") << std::make_exception_ptr(
-            FileError(QStringLiteral("Cannot open file"), QStringLiteral("par.ini")));
+            FileError(QStringLiteral("Cannot open file"), QStringLiteral("par.ini"), FileError::Access::Read));
         QTest::newRow("not a std::exception") << std::make_exception_ptr(42);
     }
     void exceptionInClickEndsHandlerAndEventsGoOn()

@@ -2,11 +2,14 @@
 #include "platform/fileerror.h"
 #include "platform/textlines.h"
 #include "smalldisk.h"
+#include "unreadablefiles.h"
 
 #include <QDir>
 #include <QFile>
 #include <QTemporaryDir>
 #include <QTest>
+
+#include <optional>
 
 using namespace Qt::StringLiterals;
 
@@ -166,15 +169,58 @@ private slots:
         QTemporaryDir dir;
         const QString path = dir.filePath(u"par.ini"_s);
         writeBytes(path, "old\r\n");
-        QFile::setPermissions(dir.path(), QFile::ReadOwner | QFile::ExeOwner);
-        const bool writable = QFile(dir.filePath(u"probe"_s)).open(QIODevice::WriteOnly);
-        if (writable) {
-            QFile::setPermissions(dir.path(), QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner);
-            QSKIP("running as a user who can write into a read-only folder");
+        {
+            UnwritableFolders readOnly(dir.path(), {dir.path()});
+            QVERIFY(readOnly.unwritable());
+            QVERIFY_THROWS_EXCEPTION(FileError, TextLines(QStringList{u"new"_s}).saveToFile(path));
         }
-        QVERIFY_THROWS_EXCEPTION(FileError, TextLines(QStringList{u"new"_s}).saveToFile(path));
-        QFile::setPermissions(dir.path(), QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner);
         QCOMPARE(readBytes(path), QByteArray("old\r\n"));
+    }
+
+    // A failure says in plain words which file and, where the system tells, why.
+    void failureIsToldInPlainWords_data()
+    {
+        QTest::addColumn<QString>("failure");
+        QTest::addColumn<QString>("sentence");
+        QTest::newRow("read-only folder") << u"read-only folder"_s
+                                          << u"Не удалось записать файл «%1»: нет прав на запись в эту папку или в этот файл."_s;
+        QTest::newRow("missing folder") << u"missing folder"_s << u"Не удалось записать файл «%1»: папка не найдена."_s;
+        QTest::newRow("full disk") << u"full disk"_s << u"Не удалось записать файл «%1»: на диске нет места."_s;
+        QTest::newRow("missing file") << u"missing file"_s << u"Не удалось прочитать файл «%1»: файл не найден."_s;
+        QTest::newRow("unreadable file") << u"unreadable file"_s
+                                         << u"Не удалось прочитать файл «%1»: нет прав на чтение этого файла."_s;
+    }
+    void failureIsToldInPlainWords()
+    {
+        QFETCH(QString, failure);
+        QFETCH(QString, sentence);
+        QTemporaryDir dir;
+        SmallDisk disk;
+        QString path = dir.filePath(u"draft.list"_s);
+        writeBytes(path, "old\r\n");
+        std::optional<UnwritableFolders> readOnly;
+        std::optional<UnreadableFiles> unreadable;
+        if (failure == u"read-only folder")
+            readOnly.emplace(dir.path(), QStringList{dir.path()});
+        else if (failure == u"missing folder" || failure == u"missing file")
+            path = dir.filePath(u"draft/draft.list"_s);
+        else if (failure == u"unreadable file")
+            unreadable.emplace(dir.path(), QStringList{path});
+        else if (failure == u"full disk") {
+            if (!disk.mounted())
+                QSKIP("mounting a small file system needs root");
+            path = disk.path() + u"/draft.list"_s;
+            disk.fill();
+        }
+        try {
+            if (failure.endsWith(u"file"))
+                TextLines().loadFromFile(path);
+            else
+                TextLines(QStringList{u"new"_s}).saveToFile(path);
+            QFAIL("the file was reached");
+        } catch (const FileError& error) {
+            QCOMPARE(fileFailureSentence(error), sentence.arg(path));
+        }
     }
 
     // On a full disk the write fails and the old file stays whole, whether the new text fits the

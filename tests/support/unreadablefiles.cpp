@@ -1,29 +1,46 @@
 #include "unreadablefiles.h"
 
+#include <QDirIterator>
 #include <QFile>
+#include <QTemporaryFile>
 
 #include <sys/fsuid.h>
 #include <unistd.h>
 
 namespace {
+
 constexpr uid_t nobody = 65534;
+constexpr QFile::Permissions everyone = QFile::ReadUser | QFile::WriteUser | QFile::ExeUser | QFile::ReadGroup |
+                                        QFile::WriteGroup | QFile::ExeGroup | QFile::ReadOther | QFile::WriteOther |
+                                        QFile::ExeOther;
+constexpr QFile::Permissions readOnlyFolder =
+    QFile::ReadUser | QFile::ExeUser | QFile::ReadGroup | QFile::ExeGroup | QFile::ReadOther | QFile::ExeOther;
+
+// Root's file access from now on is that of "nobody"; returns the former file user, -1 when not root.
+int accessFilesAsNobody()
+{
+    return ::geteuid() == 0 ? ::setfsuid(nobody) : -1;
 }
+
+void restoreFileUser(int former)
+{
+    if (former >= 0)
+        ::setfsuid(uid_t(former));
+}
+
+} // namespace
 
 UnreadableFiles::UnreadableFiles(const QString& folder, const QStringList& paths) : m_paths(paths)
 {
-    QFile::setPermissions(folder, QFile::ReadUser | QFile::WriteUser | QFile::ExeUser | QFile::ReadGroup |
-                                      QFile::WriteGroup | QFile::ExeGroup | QFile::ReadOther | QFile::WriteOther |
-                                      QFile::ExeOther);
+    QFile::setPermissions(folder, everyone);
     for (const QString& path : m_paths)
         QFile::setPermissions(path, {});
-    if (::geteuid() == 0)
-        m_formerFileUser = ::setfsuid(nobody);
+    m_formerFileUser = accessFilesAsNobody();
 }
 
 UnreadableFiles::~UnreadableFiles()
 {
-    if (m_formerFileUser >= 0)
-        ::setfsuid(uid_t(m_formerFileUser));
+    restoreFileUser(m_formerFileUser);
 }
 
 bool UnreadableFiles::unreadable() const
@@ -31,6 +48,35 @@ bool UnreadableFiles::unreadable() const
     for (const QString& path : m_paths) {
         QFile file(path);
         if (file.open(QIODevice::ReadOnly))
+            return false;
+    }
+    return true;
+}
+
+UnwritableFolders::UnwritableFolders(const QString& programFolder, const QStringList& folders) : m_folders(folders)
+{
+    QFile::setPermissions(programFolder, everyone);
+    QDirIterator everything(programFolder, QDir::AllEntries | QDir::NoDotAndDotDot | QDir::Hidden,
+                            QDirIterator::Subdirectories);
+    while (everything.hasNext())
+        QFile::setPermissions(everything.next(), everyone);
+    for (const QString& folder : m_folders)
+        QFile::setPermissions(folder, readOnlyFolder);
+    m_formerFileUser = accessFilesAsNobody();
+}
+
+UnwritableFolders::~UnwritableFolders()
+{
+    restoreFileUser(m_formerFileUser);
+    for (const QString& folder : m_folders)
+        QFile::setPermissions(folder, everyone);
+}
+
+bool UnwritableFolders::unwritable() const
+{
+    for (const QString& folder : m_folders) {
+        QTemporaryFile probe(folder + QStringLiteral("/probe-XXXXXX"));
+        if (probe.open())
             return false;
     }
     return true;

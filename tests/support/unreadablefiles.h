@@ -2,9 +2,12 @@
 #include <QString>
 #include <QStringList>
 
-// Makes files unreadable for the running test: their permissions are taken away and, for root (whom
-// permissions do not stop), this thread's file access runs as the user "nobody" until the end. The
-// folder is opened to every user, so the program can still write into it.
+// Files and folders the running test cannot read or write, as a user whose rights stop there meets
+// them. Their permissions are taken away and, for root (whom permissions do not stop), this thread's
+// file access runs as the user "nobody" until the end; what else the program needs in the folder is
+// opened to every user first, so only the named paths refuse.
+
+// Makes files unreadable. The folder is opened to every user, so the program can still write into it.
 class UnreadableFiles {
 public:
     UnreadableFiles(const QString& folder, const QStringList& paths);
@@ -17,5 +20,22 @@ public:
 
 private:
     QStringList m_paths;
+    int m_formerFileUser = -1;
+};
+
+// Makes folders read-only: nothing can be created, replaced or removed in them, while their files can
+// still be read. Everything else under the program folder is opened to every user.
+class UnwritableFolders {
+public:
+    UnwritableFolders(const QString& programFolder, const QStringList& folders);
+    ~UnwritableFolders();
+    UnwritableFolders(const UnwritableFolders&) = delete;
+    UnwritableFolders& operator=(const UnwritableFolders&) = delete;
+
+    // Whether a file really cannot be created in any of the folders now.
+    bool unwritable() const;
+
+private:
+    QStringList m_folders;
     int m_formerFileUser = -1;
 };
