@@ -2,9 +2,11 @@
 #include "app/tform1.h"
 
 #include "catcher/handlerguard.h"
+#include "orders/orderfailuretexts.h"
 #include "orders/orderfiles.h"
 #include "orders/ordername.h"
 #include "orders/ordernametexts.h"
+#include "platform/fileerror.h"
 #include "platform/onelinefields.h"
 #include "platform/programfiles.h"
 #include "platform/prompts.h"
@@ -42,10 +44,16 @@ void TForm1::Button5Click()
 {
     if (!orderNameFits(filePath(ProgramFiles::draftIndex)))
         return;
+    try {
+        saveOrder({filePath(ProgramFiles::draftFolder), filePath(ProgramFiles::draftIndex), Edit1->text(), basketRows(),
+                   lang(6)},
+                  ListBoxdraft);
+    } catch (const FileError& error) {
+        // The basket stays unsaved, so closing the window still asks about it.
+        showNotice(this, draftNotSavedNotice(error));
+        return;
+    }
     basketchanged = 0;
-    saveOrder(
-        {filePath(ProgramFiles::draftFolder), filePath(ProgramFiles::draftIndex), Edit1->text(), basketRows(), lang(6)},
-        ListBoxdraft);
     showNotice(this, lang(111));
 }
 

@@ -3,8 +3,10 @@
 #include "app/tform1.h"
 
 #include "catcher/handlerguard.h"
+#include "orders/orderfailuretexts.h"
 #include "orders/ordertext.h"
 #include "platform/clock.h"
+#include "platform/fileerror.h"
 #include "platform/filestore.h"
 #include "platform/prompts.h"
 #include "platform/savedialog.h"
@@ -59,5 +61,9 @@ void TForm1::SpeedButton13Click()
         askSaveFileName(this, QStringLiteral("Текстовой файл в формате TXT (*.txt)"), QStringLiteral("txt"));
     if (fileName.isEmpty())
         return;
-    writeWholeFile(fileName, encodeTextFile(joinWithLineBreaks(composedOrderLines()), TextEncoding::Ansi));
+    try {
+        writeWholeFile(fileName, encodeTextFile(joinWithLineBreaks(composedOrderLines()), TextEncoding::Ansi));
+    } catch (const FileError& error) {
+        showNotice(this, orderTextNotSavedNotice(error));
+    }
 }

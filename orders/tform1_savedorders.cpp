@@ -3,6 +3,7 @@
 #include "app/tform1.h"
 
 #include "catcher/handlerguard.h"
+#include "orders/orderfailuretexts.h"
 #include "orders/orderfiles.h"
 #include "platform/fileerror.h"
 #include "platform/programfiles.h"
@@ -100,14 +101,23 @@ void TForm1::ListView3DblClick()
         return;
     if (ListView2->topLevelItemCount() > 0 && !askQuestion(this, lang(121), lang(122)))
         return;
-    ListView2->clear();
-    basketchanged = 1;
+    // The order is read before the basket is emptied: an order that cannot be opened leaves the
+    // basket, and whether it was saved, as they were.
     const OrderList& list = listOfMode(listmode);
     const QString orderFile = orderFileNameOf((this->*list.index).lines().value(row));
-    if (orderFile.isEmpty())
-        throw FileError(QStringLiteral("Index line names no order file"), filePath(list.folder), FileError::Access::Read);
+    if (orderFile.isEmpty()) {
+        showNotice(this, orderWithoutFileNotice());
+        return;
+    }
     TextLines orderLines;
-    orderLines.loadFromFile(filePath(list.folder + orderFile));
+    try {
+        orderLines.loadFromFile(filePath(list.folder + orderFile));
+    } catch (const FileError& error) {
+        showNotice(this, orderNotOpenedNotice(error));
+        return;
+    }
+    ListView2->clear();
+    basketchanged = 1;
     QList<QString> fields(6);
     for (const QString& line : orderLines.lines()) {
         splitline(fields, QStringLiteral("|"), line);

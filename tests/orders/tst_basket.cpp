@@ -8,16 +8,20 @@
 #include "platform/displaytext.h"
 #include "platform/prompts.h"
 #include "platform/savedialog.h"
+#include "platform/textlines.h"
 #include "programfolder.h"
-#include "userpress.h"
 #include "samplepricelist.h"
+#include "unreadablefiles.h"
+#include "userpress.h"
 
+#include <QDir>
 #include <QLabel>
 #include <QPlainTextEdit>
 #include <QSpinBox>
 #include <QTest>
 
 #include <memory>
+#include <optional>
 
 using namespace Qt::StringLiterals;
 
@@ -551,6 +555,53 @@ private slots:
         QCOMPARE(folder->read(u"order.txt"_s), ansi(expected));
         QVERIFY(folder->read(u"order.txt"_s).endsWith("\r\n\r\n"));
         QCOMPARE(dialog.lastFilter, u"Текстовой файл в формате TXT (*.txt)"_s);
+    }
+
+    // The order text saved where the user chose: a place that cannot take it is told, naming the
+    // file, and nothing is left there; a save that works says nothing.
+    void savingTheOrderTextTellsWhenItFails_data()
+    {
+        QTest::addColumn<QString>("place");
+        QTest::addColumn<QString>("cause");
+        QTest::newRow("saved") << u"texts"_s << QString();
+        QTest::newRow("read-only folder") << u"read-only"_s << u"нет прав на запись в эту папку или в этот файл"_s;
+        QTest::newRow("folder that vanished") << u"gone"_s << u"папка не найдена"_s;
+    }
+    void savingTheOrderTextTellsWhenItFails()
+    {
+        QFETCH(QString, place);
+        QFETCH(QString, cause);
+        const QString path = folder->filePath(place + u"/order.txt"_s);
+        QVERIFY(QDir(folder->path()).mkpath(u"texts"_s));
+        QVERIFY(QDir(folder->path()).mkpath(u"read-only"_s));
+        addToBasket(2, u"2"_s);
+        form->show();
+        QVERIFY(QTest::qWaitForWindowExposed(form.get()));
+        form->showPage(u"order"_s);
+        QTest::mouseClick(form->SpeedButton11, Qt::LeftButton);
+        QCOMPARE(form->currentPageName(), u"ok"_s);
+        std::optional<UnwritableFolders> readOnly;
+        if (place == u"read-only") {
+            readOnly.emplace(folder->path(), QStringList{folder->filePath(u"read-only"_s)});
+            QVERIFY(readOnly->unwritable());
+        }
+
+        ScriptedSaveDialog dialog;
+        dialog.nextNames = {path};
+        ScriptedPrompts prompts;
+        QTest::mouseClick(form->SpeedButton13, Qt::LeftButton);
+        QVERIFY(dialog.nextNames.isEmpty()); // the dialog was asked
+        if (cause.isEmpty()) {
+            QVERIFY(prompts.shown.isEmpty());
+            QCOMPARE(folder->read(place + u"/order.txt"_s), ansi(joinWithLineBreaks(form->composedOrderLines())));
+            return;
+        }
+        QCOMPARE(prompts.shown.size(), 1);
+        QCOMPARE(prompts.shown.at(0).kind, PromptRecord::Notice);
+        QCOMPARE(prompts.shown.at(0).text,
+                 u"Текст заказа не сохранён. Не удалось записать файл «%1»: %2."_s.arg(path, cause));
+        QVERIFY(QDir(folder->filePath(place)).isEmpty());
+        QCOMPARE(form->currentPageName(), u"ok"_s);
     }
 };
 

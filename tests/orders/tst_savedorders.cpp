@@ -1,13 +1,14 @@
 #include "ansitext.h"
 #include "app/tform1.h"
 #include "catalogue/pricelistmodel.h"
+#include "orders/orderfiles.h"
 #include "platform/clock.h"
 #include "platform/fileerror.h"
-#include "orders/orderfiles.h"
 #include "platform/prompts.h"
 #include "platform/textencoding.h"
 #include "programfolder.h"
 #include "smalldisk.h"
+#include "unreadablefiles.h"
 #include "userpress.h"
 
 #include <QClipboard>
@@ -17,6 +18,7 @@
 #include <QTest>
 
 #include <memory>
+#include <optional>
 
 using namespace Qt::StringLiterals;
 
@@ -35,6 +37,7 @@ class TestSavedOrders : public QObject {
 private:
     std::unique_ptr<ProgramFolder> folder;
     std::unique_ptr<TForm1> form;
+    std::unique_ptr<SmallDisk> disk; // for a test whose program folder lies on a small disk
 
     QString rub() const { return form->lang(6); }
     void fillBasket(const QList<BasketRow>& rows)
@@ -70,6 +73,7 @@ private slots:
         setFixedDateTimeForTesting(QDateTime());
         form.reset();
         folder.reset();
+        disk.reset();
     }
 
     void savesADraft()
@@ -232,26 +236,68 @@ private slots:
         QCOMPARE(form->Edit1->text(), name);
     }
 
-    // A draft that cannot be saved for want of space says nothing, the drafts saved before stay
-    // listed, and no order file is left that the index does not list.
-    void savingOnAFullDiskKeepsTheIndex()
+    // A draft that cannot be saved is told, with the file and the cause; the basket, its name, the
+    // page and the unsaved mark stay as they were, so closing still asks. The folder holds just what
+    // the index lists, and the drafts saved before stay listed.
+    void draftThatCannotBeSavedIsTold_data()
     {
-        SmallDisk disk;
-        if (!disk.mounted())
-            QSKIP("mounting a small file system needs root");
-        ProgramFolder onDisk(disk.path());
-        const QByteArray index = ansi(u"Старый|01.10.2017|Старый01.10.2017001.txt\r\n"_s);
-        onDisk.write(u"draft/draft.list"_s, index);
-        form = std::make_unique<TForm1>(onDisk.path());
+        QTest::addColumn<bool>("fullDisk");
+        QTest::addColumn<bool>("emptyBasket");
+        QTest::addColumn<QString>("failedFile");
+        QTest::addColumn<QString>("cause");
+        QTest::newRow("read-only folder")
+            << false << false << u"Тормоза03.10.2017457.txt"_s << u"нет прав на запись в эту папку или в этот файл"_s;
+        QTest::newRow("full disk, at the order file")
+            << true << false << u"Тормоза03.10.2017457.txt"_s << u"на диске нет места"_s;
+        // An empty basket's order file takes no space: it is written, the index is not.
+        QTest::newRow("full disk, at the index") << true << true << u"draft.list"_s << u"на диске нет места"_s;
+    }
+    void draftThatCannotBeSavedIsTold()
+    {
+        QFETCH(bool, fullDisk);
+        QFETCH(bool, emptyBasket);
+        QFETCH(QString, failedFile);
+        QFETCH(QString, cause);
+        if (fullDisk) {
+            disk = std::make_unique<SmallDisk>();
+            if (!disk->mounted())
+                QSKIP("mounting a small file system needs root");
+            folder = std::make_unique<ProgramFolder>(disk->path());
+            form = std::make_unique<TForm1>(folder->path());
+        }
+        const QString oldDraft = u"Старый01.10.2017001.txt"_s;
+        const QString oldLine = u"Старый|01.10.2017|"_s + oldDraft;
+        folder->write(u"draft/"_s + oldDraft, ansi(u"Болт|5|руб.|1|5\r\n"_s));
+        folder->write(u"draft/draft.list"_s, ansi(oldLine + u"\r\n"_s));
+        const QList<BasketRow> basket = emptyBasket ? QList<BasketRow>() : threeRows();
+        fillBasket(basket);
+        form->basketchanged = 1;
+        form->Edit1->setText(u"Тормоза"_s);
+        form->show();
+        form->showPage(u"order"_s);
+        std::optional<UnwritableFolders> readOnly;
+        if (fullDisk) {
+            disk->fill();
+        } else {
+            readOnly.emplace(folder->path(), QStringList{folder->filePath(u"draft"_s)});
+            QVERIFY(readOnly->unwritable());
+        }
+
         ScriptedPrompts prompts;
-        form->Edit1->setText(u"Тормоза"_s); // an empty basket: an order file that takes no space
-        disk.fill();
         QTest::mouseClick(form->Button5, Qt::LeftButton);
-        QCOMPARE(onDisk.read(u"draft/draft.list"_s), index);
-        QCOMPARE(QDir(onDisk.filePath(u"draft"_s)).entryList(QDir::Files), QStringList{u"draft.list"_s});
-        QCOMPARE(form->ListBoxdraft.lines(), QStringList{u"Старый|01.10.2017|Старый01.10.2017001.txt"_s});
-        QVERIFY(prompts.shown.isEmpty());
-        form.reset();
+        QCOMPARE(prompts.shown.size(), 1);
+        QCOMPARE(prompts.shown.at(0).kind, PromptRecord::Notice);
+        QCOMPARE(prompts.shown.at(0).text, u"Черновик не сохранён. Не удалось записать файл «%1»: %2."_s.arg(
+                                               folder->filePath(u"draft/"_s + failedFile), cause));
+        QCOMPARE(form->basketchanged, 1);
+        QCOMPARE(form->basketRows(), basket);
+        QCOMPARE(form->Edit1->text(), u"Тормоза"_s);
+        QCOMPARE(form->currentPageName(), u"order"_s);
+        QCOMPARE(folder->read(u"draft/draft.list"_s), ansi(oldLine + u"\r\n"_s));
+        QStringList files = QDir(folder->filePath(u"draft"_s)).entryList(QDir::Files);
+        files.sort();
+        QCOMPARE(files, (QStringList{u"draft.list"_s, oldDraft}));
+        QCOMPARE(form->ListBoxdraft.lines(), QStringList{oldLine});
     }
 
     // Indexes in a Unicode encoding hold any name: the order is saved and comes back.
@@ -508,6 +554,60 @@ private slots:
         prompts.answerNext(true);
         form->ListView3DblClick();
         QCOMPARE(form->basketRows(), reopened);
+    }
+
+    // A saved order that cannot be opened is told, and the basket it would have replaced stays as it
+    // was, still counted as saved: the file is read before the basket is emptied.
+    void orderThatCannotBeOpenedLeavesTheBasket_data()
+    {
+        QTest::addColumn<QString>("failure");
+        QTest::addColumn<int>("row");
+        QTest::addColumn<QString>("notice");
+        QTest::newRow("unreadable file")
+            << u"unreadable"_s << 0
+            << u"Заказ не открыт. Не удалось прочитать файл «%1»: нет прав на чтение этого файла."_s;
+        QTest::newRow("deleted file") << u"deleted"_s << 0
+                                      << u"Заказ не открыт. Не удалось прочитать файл «%1»: файл не найден."_s;
+        QTest::newRow("index line naming no file")
+            << QString() << 1 << u"Заказ не открыт. В списке заказов не указан файл этого заказа."_s;
+    }
+    void orderThatCannotBeOpenedLeavesTheBasket()
+    {
+        QFETCH(QString, failure);
+        QFETCH(int, row);
+        QFETCH(QString, notice);
+        const QString orderFile = u"Старый01.12.2026001.txt"_s;
+        folder->write(u"draft/"_s + orderFile, ansi(u"Фильтр|12,5|у.е.|3|37,5\r\n"_s));
+        // The second line was edited down to two fields: the list shows the first line's file for it.
+        folder->write(u"draft/draft.list"_s,
+                      ansi(u"Старый|01.12.2026|"_s + orderFile + u"\r\nПравленый|02.12.2026\r\n"_s));
+        const QList<BasketRow> before{{u"Болт"_s, u"5"_s, rub(), u"1"_s, u"5"_s}};
+        fillBasket(before);
+        form->basketchanged = 0;
+        std::optional<UnreadableFiles> unreadable;
+        if (failure == u"unreadable") {
+            unreadable.emplace(folder->path(), QStringList{folder->filePath(u"draft/"_s + orderFile)});
+            QVERIFY(unreadable->unreadable());
+        } else if (failure == u"deleted") {
+            folder->remove(u"draft/"_s + orderFile);
+        }
+        form->show();
+        QVERIFY(QTest::qWaitForWindowExposed(form.get()));
+        form->SpeedButton7->trigger();
+        QCOMPARE(listedNames(), (QStringList{u"Старый"_s, u"Правленый"_s}));
+
+        ScriptedPrompts prompts;
+        prompts.answerNext(true); // replace the basket
+        const QPoint at = form->ListView3->visualItemRect(form->ListView3->topLevelItem(row)).center();
+        QTest::mouseClick(form->ListView3->viewport(), Qt::LeftButton, {}, at);
+        QTest::mouseDClick(form->ListView3->viewport(), Qt::LeftButton, {}, at);
+        QCOMPARE(prompts.shown.size(), 2);
+        QCOMPARE(prompts.shown.at(0).text, form->lang(121));
+        QCOMPARE(prompts.shown.at(1).kind, PromptRecord::Notice);
+        QCOMPARE(prompts.shown.at(1).text, notice.arg(folder->filePath(u"draft/"_s + orderFile)));
+        QCOMPARE(form->basketRows(), before);
+        QCOMPARE(form->basketchanged, 0);
+        QCOMPARE(form->currentPageName(), u"allapp"_s);
     }
 
     void repricesFromTheCatalogueOnShow()
