@@ -227,6 +227,11 @@ private:
     void connectUpdates();
     void connectStartup();
 
+    // The end of the run, for the window's close and the installer start alike: the question about a
+    // changed basket, and the search history, settings and requisites written back whatever the
+    // answer. False when the user chose to stay.
+    bool writeBackAtEnd();
+
     void setSearchVisible(bool visible);
     void showMenuPage(const QString& name, bool searchVisible);
     void showHelpPage(const QString& name);

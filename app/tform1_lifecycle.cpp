@@ -197,14 +197,22 @@ void TForm1::FormShow()
 
 void TForm1::FormClose(bool& keepOpen)
 {
+    // With a changed basket the window stays open whatever the answer; Yes ends the program here.
+    const bool asks = basketchanged == 1;
+    const bool ending = writeBackAtEnd();
+    if (asks) {
+        keepOpen = true;
+        if (ending)
+            terminateApplication();
+    }
+}
+
+bool TForm1::writeBackAtEnd()
+{
     if (!m_keepHistoryFile)
         writeOrWarn([&] { ListBox9.saveToFile(filePath(ProgramFiles::searchHistory)); });
 
-    if (basketchanged == 1) {
-        keepOpen = true;
-        if (askQuestion(this, lang(119), lang(118)))
-            terminateApplication();
-    }
+    const bool ending = basketchanged != 1 || askQuestion(this, lang(119), lang(118));
 
     using namespace ParSettings;
     const auto setNumber = [this](Line line, int value) { setPar(line, QString::number(value)); };
@@ -240,6 +248,7 @@ void TForm1::FormClose(bool& keepOpen)
     Memo3.text() = Requisites::withFields(Memo3.text(), {Edit5->text(), ComboBox1->currentText(), Edit6->text(),
                                                          Edit7->text(), Edit8->text(), Edit9->text()});
     writeOrWarn([&] { Memo3.saveToFile(filePath(ProgramFiles::requisites)); });
+    return ending;
 }
 
 void TForm1::connectShellHandlers()

@@ -29,9 +29,29 @@ std::string failure(const QString& address, const std::string& reason)
     return "GET " + address.toStdString() + ": " + reason;
 }
 
-[[noreturn]] void fail(const QString& address, const std::string& reason)
+// What the transport's result tells a user: the causes they can tell apart, the rest as Other.
+HttpError::Failure failureOf(CURLcode result)
 {
-    throw HttpError(failure(address, reason));
+    switch (result) {
+    case CURLE_COULDNT_RESOLVE_HOST:
+    case CURLE_COULDNT_RESOLVE_PROXY:
+        return HttpError::Failure::HostNotFound;
+    case CURLE_COULDNT_CONNECT:
+        return HttpError::Failure::Refused;
+    case CURLE_OPERATION_TIMEDOUT:
+        return HttpError::Failure::NoAnswer;
+    case CURLE_PARTIAL_FILE:
+    case CURLE_GOT_NOTHING:
+    case CURLE_RECV_ERROR:
+    case CURLE_SEND_ERROR:
+        return HttpError::Failure::Broken;
+    // The body's limit: announced beyond it, or refused by appendToBody on the way.
+    case CURLE_FILESIZE_EXCEEDED:
+    case CURLE_WRITE_ERROR:
+        return HttpError::Failure::TooLarge;
+    default:
+        return HttpError::Failure::Other;
+    }
 }
 
 // Timed out with no connection made: the time-out was the connect time-out.
@@ -54,7 +74,7 @@ QByteArray httpGet(const QString& address, const HttpLimits& limits)
     char message[CURL_ERROR_SIZE] = {};
     const CurlHandle handle = newCurlTransfer(url, message);
     if (!handle)
-        fail(address, "no transport handle");
+        throw HttpError(failure(address, "no transport handle"));
     CURL* curl = handle.get();
 
     Body body{{}, limits.maximumBody};
@@ -71,11 +91,12 @@ QByteArray httpGet(const QString& address, const HttpLimits& limits)
         const std::string reason = message[0] ? std::string(message) : std::string(curl_easy_strerror(result));
         if (connectTimedOut(curl, result))
             throw HttpConnectTimeout(failure(address, reason));
-        fail(address, reason);
+        throw HttpError(failure(address, reason), failureOf(result));
     }
     long status = 0;
     curl_easy_getinfo(curl, CURLINFO_RESPONSE_CODE, &status);
     if (status < 200 || status > 299)
-        fail(address, "HTTP status " + std::to_string(status));
+        throw HttpError(failure(address, "HTTP status " + std::to_string(status)), HttpError::Failure::Status,
+                        int(status));
     return body.bytes;
 }

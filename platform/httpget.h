@@ -22,13 +22,34 @@ struct HttpLimits {
 // (redirects are not followed), a body shorter than announced or beyond its limit, or a time-out.
 class HttpError : public std::runtime_error {
 public:
-    using std::runtime_error::runtime_error;
+    // What kept the body away, as far as a user can be told.
+    enum class Failure {
+        HostNotFound, // the host name did not resolve
+        Refused,      // the host refused the connection
+        NoAnswer,     // a time-out: no connection made, or a connection that stalled
+        Status,       // an answer outside 2xx: status() says which
+        Broken,       // the connection broke, or the body came short
+        TooLarge,     // the body went past its limit
+        Other,        // the transport itself failed
+    };
+
+    explicit HttpError(const std::string& what, Failure failure = Failure::Other, int status = 0)
+        : std::runtime_error(what), m_failure(failure), m_status(status)
+    {
+    }
+    Failure failure() const { return m_failure; }
+    // The HTTP status of a Status failure, else 0.
+    int status() const { return m_status; }
+
+private:
+    Failure m_failure;
+    int m_status;
 };
 
 // A GET whose connection was not made within its time-out: the host may not be reachable at all.
 class HttpConnectTimeout : public HttpError {
 public:
-    using HttpError::HttpError;
+    explicit HttpConnectTimeout(const std::string& what) : HttpError(what, Failure::NoAnswer) {}
 };
 
 // A blocking HTTP GET on a connection of its own, with the transport's defaults; returns the whole

@@ -5,25 +5,29 @@
 
 #include <QUrl>
 
-#include <exception>
-
 QString downloadAddress(const QString& host, const QString& path)
 {
     return u"http://" + host + path;
 }
 
-bool DownloadSession::downloadFile(const QString& address, const QString& path, EmptyBody emptyBody)
+FileDownload DownloadSession::downloadFile(const QString& address, const QString& path, EmptyBody emptyBody)
 {
+    // No connection, an error status, an empty body kept out or a file that cannot be written: the
+    // old file stays.
+    QByteArray body;
     try {
-        const QByteArray body = get(address);
-        if (body.isEmpty() && emptyBody == EmptyBody::KeepFile)
-            return false;
-        writeWholeFile(path, body);
-        return true;
-    } catch (const std::exception&) {
-        // No connection, an error status or a file that cannot be written: the old file stays.
-        return false;
+        body = get(address);
+    } catch (const HttpError& error) {
+        return {FileDownload::Result::NotReceived, error, std::nullopt};
     }
+    if (body.isEmpty() && emptyBody == EmptyBody::KeepFile)
+        return {FileDownload::Result::EmptyBody, std::nullopt, std::nullopt};
+    try {
+        writeWholeFile(path, body);
+    } catch (const FileError& error) {
+        return {FileDownload::Result::NotWritten, std::nullopt, error};
+    }
+    return {FileDownload::Result::Written, std::nullopt, std::nullopt};
 }
 
 TextDownload DownloadSession::downloadText(const QString& address)

@@ -1,18 +1,32 @@
 #pragma once
+#include "platform/fileerror.h"
 #include "platform/httpget.h"
 
 #include <QSet>
 #include <QString>
 #include <QStringList>
 
+#include <optional>
+
 // The one way every file and text comes from the supplier's download host: a GET of its own for
-// each download, and a failure absorbed here, never reported to the user.
+// each download, and a failure absorbed here; the caller learns what failed and decides whether
+// the user hears of it.
 
 // The address of a path on a host given as name[:port]: plain HTTP.
 QString downloadAddress(const QString& host, const QString& path);
 
 // What a file download does with a body that arrived empty.
 enum class EmptyBody { Write, KeepFile };
+
+// How a file download ended: its file written, or why the file on disk stayed as it was.
+struct FileDownload {
+    enum class Result { Written, NotReceived, EmptyBody, NotWritten };
+    Result result = Result::NotReceived;
+    std::optional<HttpError> receiveFailure; // with NotReceived
+    std::optional<FileError> writeFailure;   // with NotWritten
+
+    bool written() const { return result == Result::Written; }
+};
 
 // A text download: whether its GET succeeded (the caller's success-only steps hang on that) and
 // the body's lines, read with byte-order-mark detection, else as Windows-1251, and split at CR LF,
@@ -32,8 +46,7 @@ public:
 
     // GETs the address and, only when that succeeded, writes the body byte for byte over the file,
     // through a temporary file renamed over the old one, so a failed write leaves the old file whole.
-    // True when the file was written.
-    bool downloadFile(const QString& address, const QString& path, EmptyBody emptyBody = EmptyBody::Write);
+    FileDownload downloadFile(const QString& address, const QString& path, EmptyBody emptyBody = EmptyBody::Write);
     TextDownload downloadText(const QString& address);
 
 private:

@@ -5,9 +5,11 @@
 
 #include "catcher/handlerguard.h"
 #include "platform/programfiles.h"
+#include "platform/prompts.h"
 #include "platform/shellopen.h"
 #include "platform/splitline.h"
 #include "updates/downloadsteps.h"
+#include "updates/installernotice.h"
 
 #include <QComboBox>
 #include <QLabel>
@@ -69,12 +71,23 @@ void TForm1::updateprog()
 
 void TForm1::Button14Click()
 {
+    // Until the program ends for the installer, the status line keeps what it said.
+    auto keepStatus = qScopeGuard([this, before = Label57->text()] { Label57->setText(before); });
     Label57->setText(lang(installerStatusLine));
-    DownloadSession(downloadLimits)
-        .downloadFile(downloadAddress(downloadHost, u"/files/Setup.exe"_s), filePath(ProgramFiles::installer));
-    // Asked even when the download failed: an installer left from an earlier run starts instead.
+    // An empty answer is no installer: an earlier "Setup.exe" stays as it is.
+    const FileDownload installer = DownloadSession(downloadLimits)
+                                       .downloadFile(downloadAddress(downloadHost, u"/files/Setup.exe"_s),
+                                                     filePath(ProgramFiles::installer), EmptyBody::KeepFile);
+    if (!installer.written()) {
+        showNotice(this, installerFailureNotice(installer, downloadHost));
+        return;
+    }
+    // The installer takes over as a close would end the program: after the question about a changed
+    // basket, with the files written back.
+    if (!writeBackAtEnd())
+        return;
+    keepStatus.dismiss();
     shellOpen(filePath(ProgramFiles::installer), m_programFolder, m_programFolder);
-    // The installer replaces this program: it ends without writing its settings back.
     terminateApplication();
 }
 

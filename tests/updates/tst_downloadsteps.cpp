@@ -2,7 +2,9 @@
 #include "filebytes.h"
 #include "httptestserver.h"
 #include "unreachablehost.h"
+#include "unreadablefiles.h"
 #include "updates/downloadsteps.h"
+#include "updates/installernotice.h"
 
 #include <QDir>
 #include <QElapsedTimer>
@@ -11,12 +13,23 @@
 #include <QTest>
 
 #include <memory>
+#include <optional>
 
 using namespace Qt::StringLiterals;
 
 namespace {
 
 const QByteArray earlierFile = "earlier|1,00|A\r\n";
+
+// Limits short enough for a test: a host that hangs or trickles fails within seconds.
+HttpLimits impatientLimits()
+{
+    HttpLimits limits;
+    limits.connect = std::chrono::milliseconds(1000);
+    limits.stall = std::chrono::seconds(2);
+    limits.maximumBody = 1 << 20;
+    return limits;
+}
 
 } // namespace
 
@@ -73,8 +86,9 @@ private slots:
         writeBytes(target(), earlierFile);
         server->serve(u"/price/newprice.txt"_s, {status, body, shortBody});
 
-        QCOMPARE(DownloadSession().downloadFile(server->address(u"/price/newprice.txt"_s), target(), emptyBody),
-                 written);
+        QCOMPARE(
+            DownloadSession().downloadFile(server->address(u"/price/newprice.txt"_s), target(), emptyBody).written(),
+            written);
 
         QCOMPARE(readBytes(target()), written ? body : earlierFile);
         QCOMPARE(server->requests(), QStringList{u"/price/newprice.txt"_s});
@@ -86,7 +100,7 @@ private slots:
     {
         server->serve(u"/files/Setup.exe"_s, QByteArray("MZ\x90\0\x03", 5));
         const QString installer = folder->filePath(u"Setup.exe"_s);
-        QVERIFY(DownloadSession().downloadFile(server->address(u"/files/Setup.exe"_s), installer));
+        QVERIFY(DownloadSession().downloadFile(server->address(u"/files/Setup.exe"_s), installer).written());
         QCOMPARE(readBytes(installer), QByteArray("MZ\x90\0\x03", 5));
     }
 
@@ -94,7 +108,8 @@ private slots:
     {
         server->serve(u"/price/newprice.txt"_s, QByteArray("Гайка|1,00\r\n"));
         const QString intoMissingFolder = folder->filePath(u"gone/pricenew.txt"_s);
-        QVERIFY(!DownloadSession().downloadFile(server->address(u"/price/newprice.txt"_s), intoMissingFolder));
+        QVERIFY(
+            !DownloadSession().downloadFile(server->address(u"/price/newprice.txt"_s), intoMissingFolder).written());
         QVERIFY(!QFile::exists(intoMissingFolder));
     }
 
@@ -144,7 +159,7 @@ private slots:
         server->stop();
         writeBytes(target(), earlierFile);
 
-        QVERIFY(!DownloadSession().downloadFile(address, target()));
+        QVERIFY(!DownloadSession().downloadFile(address, target()).written());
         QCOMPARE(readBytes(target()), earlierFile);
         const TextDownload text = DownloadSession().downloadText(address);
         QVERIFY(!text.succeeded);
@@ -166,14 +181,12 @@ private slots:
         QFETCH(HttpTestServer::Reply, reply);
         server->serve(u"/price/newprice.txt"_s, reply);
         writeBytes(target(), earlierFile);
-        HttpLimits impatient;
-        impatient.connect = std::chrono::milliseconds(1000);
-        impatient.stall = std::chrono::seconds(2);
-        impatient.maximumBody = 1 << 20;
+        const HttpLimits impatient = impatientLimits();
         QElapsedTimer clock;
         clock.start();
 
-        QVERIFY(!DownloadSession(impatient).downloadFile(server->address(u"/price/newprice.txt"_s), target()));
+        QVERIFY(
+            !DownloadSession(impatient).downloadFile(server->address(u"/price/newprice.txt"_s), target()).written());
         QVERIFY(!DownloadSession(impatient).downloadText(server->address(u"/price/newprice.txt"_s)).succeeded);
 
         QVERIFY2(clock.elapsed() < 15'000, qPrintable(u"took %1 ms"_s.arg(clock.elapsed())));
@@ -189,17 +202,78 @@ private slots:
         const UnreachableHost unreachable;
         server->serve(u"/price/news.txt"_s, QByteArray("News\r\n"));
         writeBytes(target(), earlierFile);
-        HttpLimits impatient;
-        impatient.connect = std::chrono::seconds(1);
-        DownloadSession session(impatient);
+        DownloadSession session(impatientLimits());
 
         QVERIFY(!session.downloadText(downloadAddress(unreachable.host(), u"/price/update.txt"_s)).succeeded);
-        QVERIFY(!session.downloadFile(downloadAddress(unreachable.host(), u"/price/newprice.txt"_s), target()));
+        QVERIFY(
+            !session.downloadFile(downloadAddress(unreachable.host(), u"/price/newprice.txt"_s), target()).written());
         const TextDownload news = session.downloadText(server->address(u"/price/news.txt"_s));
 
         QCOMPARE(readBytes(target()), earlierFile);
         QVERIFY(news.succeeded);
         QCOMPARE(news.lines, QStringList{u"News"_s});
+    }
+
+    // What the user is told when the installer did not arrive as a new "Setup.exe", from real
+    // failures: of the GET, and of the write into a folder that refuses it.
+    void installerNoticeNamesWhatFailed_data()
+    {
+        QTest::addColumn<HttpTestServer::Reply>("reply");
+        QTest::addColumn<QString>("place");  // where the download goes: the server, or what stands in its way
+        QTest::addColumn<QString>("notice"); // <host> and <file> stand for the host and the installer's path
+
+        const QByteArray installerBody("MZ\x90\0\x03 new installer", 20);
+        const QString notDownloaded = u"Новая версия программы не загружена: "_s;
+        QTest::newRow("not found") << HttpTestServer::Reply{404, "Not found"} << u"server"_s
+                                   << notDownloaded + u"на сервере нет файла установки (ответ 404)."_s;
+        QTest::newRow("server error") << HttpTestServer::Reply{503, {}} << u"server"_s
+                                      << notDownloaded + u"сервер <host> ответил ошибкой 503."_s;
+        QTest::newRow("nothing listening") << HttpTestServer::Reply{200, installerBody} << u"stopped"_s
+                                           << notDownloaded + u"сервер <host> не принимает соединения."_s;
+        QTest::newRow("connection never made") << HttpTestServer::Reply{200, installerBody} << u"unreachable"_s
+                                               << notDownloaded + u"сервер <host> не отвечает."_s;
+        QTest::newRow("never answers") << HttpTestServer::Reply{200, installerBody, false, true} << u"server"_s
+                                       << notDownloaded + u"сервер <host> не отвечает."_s;
+        QTest::newRow("body shorter than announced") << HttpTestServer::Reply{200, installerBody, true} << u"server"_s
+                                                     << notDownloaded + u"связь с сервером <host> прервалась."_s;
+        QTest::newRow("body beyond its limit")
+            << HttpTestServer::Reply{200, QByteArray(impatientLimits().maximumBody + 1, 'x')} << u"server"_s
+            << notDownloaded + u"файл установки на сервере слишком велик."_s;
+        QTest::newRow("empty body") << HttpTestServer::Reply{200, {}} << u"server"_s
+                                    << notDownloaded + u"сервер <host> прислал пустой файл установки."_s;
+        QTest::newRow("read-only folder") << HttpTestServer::Reply{200, installerBody} << u"read-only"_s
+                                          << u"Новая версия программы не сохранена. Не удалось записать файл «<file>»: "
+                                             u"нет прав на запись в эту папку или в этот файл."_s;
+    }
+    void installerNoticeNamesWhatFailed()
+    {
+        QFETCH(HttpTestServer::Reply, reply);
+        QFETCH(QString, place);
+        QFETCH(QString, notice);
+        const QString installer = folder->filePath(u"Setup.exe"_s);
+        writeBytes(installer, earlierFile);
+        server->serve(u"/files/Setup.exe"_s, reply);
+        QString host = server->host();
+        std::optional<UnreachableHost> unreachable;
+        if (place == u"stopped")
+            server->stop();
+        if (place == u"unreachable")
+            host = unreachable.emplace().host();
+        std::unique_ptr<UnwritableFolders> readOnly;
+        if (place == u"read-only") {
+            readOnly = std::make_unique<UnwritableFolders>(folder->path(), QStringList{folder->path()});
+            if (!readOnly->unwritable())
+                QSKIP("cannot make a folder read-only here");
+        }
+        const FileDownload download =
+            DownloadSession(impatientLimits())
+                .downloadFile(downloadAddress(host, u"/files/Setup.exe"_s), installer, EmptyBody::KeepFile);
+
+        QVERIFY(!download.written());
+        notice.replace(u"<host>"_s, host).replace(u"<file>"_s, QDir::toNativeSeparators(installer));
+        QCOMPARE(installerFailureNotice(download, host), notice);
+        QCOMPARE(readBytes(installer), earlierFile);
+        QCOMPARE(folderEntries(), QStringList{u"Setup.exe"_s});
     }
 };
 

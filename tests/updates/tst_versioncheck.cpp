@@ -1,11 +1,16 @@
+#include "ansitext.h"
 #include "platform/prompts.h"
 #include "platform/shellopen.h"
 #include "platform/toggleswitch.h"
 #include "settingsfile.h"
+#include "unreadablefiles.h"
 #include "updatesfixture.h"
+#include "userpress.h"
 
+#include <QDir>
 #include <QFile>
 #include <QLabel>
+#include <QLineEdit>
 #include <QPushButton>
 #include <QTemporaryDir>
 #include <QTest>
@@ -13,12 +18,34 @@
 
 using namespace Qt::StringLiterals;
 
+namespace {
+
+const QByteArray earlierInstaller = "MZ earlier installer";
+const QByteArray newInstaller("MZ\x90\0\x03\0\0\0 new installer", 21);
+
+} // namespace
+
+Q_DECLARE_METATYPE(HttpTestServer::Reply)
+
 class TestVersionCheck : public QObject {
     Q_OBJECT
 private:
     std::unique_ptr<UpdatesFixture> f;
 
     TForm1& form() { return *f->form; }
+
+    // The install command as the user reaches it: offered by a version check that finds another
+    // version, on the bottom strip given a height (the window keeps it at none) so it can be pressed.
+    void offerInstallCommand()
+    {
+        f->server.serve(u"/price/update.txt"_s, QByteArray("1.1.101\r\n"));
+        form().updateprog();
+        form().Panel18->setFixedHeight(40);
+        form().Panel18->show();
+        form().show();
+        QVERIFY(QTest::qWaitForWindowExposed(&form()));
+        QVERIFY(form().Button14->isVisible());
+    }
 
 private slots:
     void init() { f = std::make_unique<UpdatesFixture>(); }
@@ -70,23 +97,95 @@ private slots:
         QVERIFY(!form().Button14->isHidden());
     }
 
-    void installerStartsAndTheProgramEndsUnsaved_data()
+    // A download that did not bring a new installer opens nothing and ends nothing: the program goes
+    // on as it was, an earlier "Setup.exe" stays whole, and a notice says what failed.
+    void failedInstallerDownloadKeepsTheProgramRunning_data()
     {
-        QTest::addColumn<int>("status");
-        QTest::addColumn<QByteArray>("earlierInstaller");
-        QTest::addColumn<QByteArray>("installerAfter");
+        QTest::addColumn<HttpTestServer::Reply>("reply");
+        QTest::addColumn<QString>("place"); // where the download goes: the server, or what stands in its way
+        QTest::addColumn<QByteArray>("earlier");
+        QTest::addColumn<QString>("notice"); // <host> and <file> stand for the host and the installer's path
 
-        const QByteArray installer("MZ\x90\0\x03\0\0\0 new installer", 21);
-        QTest::newRow("downloaded") << 200 << QByteArray() << installer;
-        QTest::newRow("downloaded over an earlier one") << 200 << QByteArray("MZ old") << installer;
-        QTest::newRow("failed, earlier one left") << 404 << QByteArray("MZ old") << QByteArray("MZ old");
-        QTest::newRow("failed, none there") << 404 << QByteArray() << QByteArray();
+        const QString notDownloaded = u"Новая версия программы не загружена: "_s;
+        const QString notFound = notDownloaded + u"на сервере нет файла установки (ответ 404)."_s;
+        QTest::newRow("not found") << HttpTestServer::Reply{404, "Not found"} << u"server"_s << earlierInstaller
+                                   << notFound;
+        QTest::newRow("not found, none there before")
+            << HttpTestServer::Reply{404, "Not found"} << u"server"_s << QByteArray() << notFound;
+        QTest::newRow("nothing listening")
+            << HttpTestServer::Reply{200, newInstaller} << u"stopped"_s << earlierInstaller
+            << notDownloaded + u"сервер <host> не принимает соединения."_s;
+        QTest::newRow("never answers") << HttpTestServer::Reply{200, newInstaller, false, true} << u"server"_s
+                                       << earlierInstaller << notDownloaded + u"сервер <host> не отвечает."_s;
+        QTest::newRow("empty body") << HttpTestServer::Reply{200, {}} << u"server"_s << earlierInstaller
+                                    << notDownloaded + u"сервер <host> прислал пустой файл установки."_s;
+        QTest::newRow("read-only program folder")
+            << HttpTestServer::Reply{200, newInstaller} << u"read-only"_s << earlierInstaller
+            << u"Новая версия программы не сохранена. Не удалось записать файл «<file>»: "
+               u"нет прав на запись в эту папку или в этот файл."_s;
     }
-    void installerStartsAndTheProgramEndsUnsaved()
+    void failedInstallerDownloadKeepsTheProgramRunning()
     {
-        QFETCH(int, status);
-        QFETCH(QByteArray, earlierInstaller);
-        QFETCH(QByteArray, installerAfter);
+        QFETCH(HttpTestServer::Reply, reply);
+        QFETCH(QString, place);
+        QFETCH(QByteArray, earlier);
+        QFETCH(QString, notice);
+        if (!earlier.isEmpty())
+            f->folder.write(u"Setup.exe"_s, earlier);
+        f->server.serve(u"/files/Setup.exe"_s, reply);
+        form().downloadLimits.connect = std::chrono::milliseconds(1000);
+        form().downloadLimits.stall = std::chrono::seconds(2);
+        form().basketchanged = 1; // a basket the end of the program would ask about
+        offerInstallCommand();
+        const QString statusLine = form().Label57->text();
+        if (place == u"stopped")
+            f->server.stop();
+        std::unique_ptr<UnwritableFolders> readOnly;
+        if (place == u"read-only") {
+            readOnly = std::make_unique<UnwritableFolders>(f->folder.path(), QStringList{f->folder.path()});
+            if (!readOnly->unwritable())
+                QSKIP("cannot make a folder read-only here");
+        }
+        ScriptedPrompts prompts;
+        RecordedShellOpens shell;
+
+        QTest::mouseClick(form().Button14, Qt::LeftButton);
+
+        QCOMPARE(f->folder.read(u"Setup.exe"_s), earlier);
+        QCOMPARE(f->folder.exists(u"Setup.exe"_s), !earlier.isEmpty());
+        QVERIFY(shell.calls.isEmpty());
+        QVERIFY(!form().applicationTerminated());
+        QVERIFY(form().isVisible());
+        QCOMPARE(prompts.shown.size(), 1);
+        QCOMPARE(prompts.shown.at(0).kind, PromptRecord::Notice);
+        notice.replace(u"<host>"_s, f->server.host())
+            .replace(u"<file>"_s, QDir::toNativeSeparators(f->folder.filePath(u"Setup.exe"_s)));
+        QCOMPARE(prompts.shown.at(0).text, notice);
+        QCOMPARE(form().basketchanged, 1);
+        QCOMPARE(form().Label57->text(), statusLine);
+    }
+
+    // A downloaded installer ends the program as a close does: the question about a changed basket
+    // first, the search history, settings and requisites written back, then the installer opened.
+    // The answer No keeps the program running with nothing opened (the files are written all the
+    // same, as a close answered No writes them).
+    void downloadedInstallerEndsTheProgramAsACloseDoes_data()
+    {
+        QTest::addColumn<int>("basketchanged");
+        QTest::addColumn<bool>("yes");
+        QTest::addColumn<QByteArray>("earlier");
+        QTest::addColumn<bool>("ends");
+
+        QTest::newRow("basket unchanged, no installer before") << 0 << false << QByteArray() << true;
+        QTest::newRow("changed basket, Yes") << 1 << true << earlierInstaller << true;
+        QTest::newRow("changed basket, No") << 1 << false << earlierInstaller << false;
+    }
+    void downloadedInstallerEndsTheProgramAsACloseDoes()
+    {
+        QFETCH(int, basketchanged);
+        QFETCH(bool, yes);
+        QFETCH(QByteArray, earlier);
+        QFETCH(bool, ends);
         // A program folder whose path holds blanks.
         QTemporaryDir base;
         const QString folder = base.filePath(u"Order for trucks"_s);
@@ -94,53 +193,77 @@ private slots:
         f->form.reset();
         f->form = std::make_unique<TForm1>(folder);
         f->form->downloadHost = f->server.host();
-        if (!earlierInstaller.isEmpty())
-            f->folder.write(u"Setup.exe"_s, earlierInstaller);
-        f->server.serve(u"/files/Setup.exe"_s, {status, QByteArray("MZ\x90\0\x03\0\0\0 new installer", 21)});
-        const QByteArray settings = f->folder.read(u"par.ini"_s);
-        form().ToggleSwitch1->setOn(!form().ToggleSwitch1->isOn()); // a change the close handler would save
-        form().basketchanged = 1;                                   // and a basket it would ask about
+        if (!earlier.isEmpty())
+            f->folder.write(u"Setup.exe"_s, earlier);
+        f->server.serve(u"/files/Setup.exe"_s, newInstaller);
+        offerInstallCommand();
+        // What the user changed during the run: a search, a requisite and a setting.
+        form().showPage(u"main"_s);
+        typeText(form().ComboBox5, u"колодки"_s);
+        QTest::mouseClick(form().Button2, Qt::LeftButton);
+        form().showPage(u"par"_s);
+        QTest::keyClick(form().Edit5, Qt::Key_A, Qt::ControlModifier);
+        typeText(form().Edit5, u"ООО Лютик"_s);
+        const bool photosOn = !form().ToggleSwitch1->isOn();
+        form().ToggleSwitch1->setOn(photosOn);
+        form().basketchanged = basketchanged;
         ScriptedPrompts prompts;
+        prompts.answerNext(yes);
         RecordedShellOpens shell;
 
-        form().Button14->click();
+        QTest::mouseClick(form().Button14, Qt::LeftButton);
 
-        QCOMPARE(form().Label57->text(), form().lang(126));
-        QCOMPARE(f->server.requests(), QStringList{u"/files/Setup.exe"_s});
-        QCOMPARE(f->folder.read(u"Setup.exe"_s), installerAfter);
-        QCOMPARE(f->folder.exists(u"Setup.exe"_s), !installerAfter.isEmpty());
-        QCOMPARE(shell.calls.size(), 1);
-        const QString programFolder = folder + u'/';
-        QCOMPARE(shell.calls[0].file, programFolder + u"Setup.exe");
-        QCOMPARE(shell.calls[0].parameters, programFolder);
-        QCOMPARE(shell.calls[0].workingFolder, programFolder);
-        QVERIFY(form().applicationTerminated());
-        QVERIFY(prompts.shown.isEmpty());
-        QCOMPARE(f->folder.read(u"par.ini"_s), settings);
+        QCOMPARE(f->folder.read(u"Setup.exe"_s), newInstaller);
+        if (basketchanged == 1) {
+            QCOMPARE(prompts.shown.size(), 1);
+            QCOMPARE(prompts.shown.at(0).kind, PromptRecord::Question);
+            QCOMPARE(prompts.shown.at(0).text, form().lang(119));
+            QCOMPARE(prompts.shown.at(0).caption, form().lang(118));
+        } else {
+            QVERIFY(prompts.shown.isEmpty());
+        }
+        QCOMPARE(form().applicationTerminated(), ends);
+        if (ends) {
+            QCOMPARE(form().Label57->text(), form().lang(126));
+            QCOMPARE(shell.calls.size(), 1);
+            const QString programFolder = folder + u'/';
+            QCOMPARE(shell.calls[0].file, programFolder + u"Setup.exe");
+            QCOMPARE(shell.calls[0].parameters, programFolder);
+            QCOMPARE(shell.calls[0].workingFolder, programFolder);
+        } else {
+            QVERIFY(shell.calls.isEmpty());
+            QVERIFY(form().isVisible());
+        }
+        QVERIFY(f->folder.read(u"search.ini"_s).contains(ansi(u"колодки\r\n"_s)));
+        QVERIFY(f->folder.read(u"user.ini"_s).startsWith(ansi(u"ООО Лютик\r\n"_s)));
+        QCOMPARE(f->folder.read(u"par.ini"_s).split('\n').at(ParSettings::PhotosOn),
+                 photosOn ? QByteArray("1\r") : QByteArray("0\r"));
     }
 
-    // In the running program the installer start ends the message loop at once: the close handler,
-    // with its question and its writes, does not run.
-    void installerStartEndsTheRunningProgramUnsaved()
+    // In the running program the installer start ends the message loop after the question and the
+    // writes of a close.
+    void installerStartEndsTheRunningProgram()
     {
         f->folder.write(u"par.ini"_s, settingsWith({}));
         f->form.reset();
         f->form = std::make_unique<TForm1>(f->folder.path());
         f->form->downloadHost = f->server.host();
-        f->server.serve(u"/files/Setup.exe"_s, QByteArray("MZ new installer"));
-        form().show();
+        f->server.serve(u"/files/Setup.exe"_s, newInstaller);
+        offerInstallCommand();
         form().basketchanged = 1;
+        form().ToggleSwitch1->setOn(!form().ToggleSwitch1->isOn());
         const QByteArray settingsBefore = f->folder.read(u"par.ini"_s);
         ScriptedPrompts prompts;
+        prompts.answerNext(true);
         RecordedShellOpens shell;
 
-        QTimer::singleShot(0, &form(), [this] { form().Button14->click(); });
+        QTimer::singleShot(0, &form(), [this] { QTest::mouseClick(form().Button14, Qt::LeftButton); });
         QTimer::singleShot(10000, &form(), [] { QCoreApplication::exit(2); }); // a loop that never ends
         QCOMPARE(QCoreApplication::exec(), 0);
 
         QCOMPARE(shell.calls.size(), 1);
-        QVERIFY(prompts.shown.isEmpty());
-        QCOMPARE(f->folder.read(u"par.ini"_s), settingsBefore);
+        QCOMPARE(prompts.shown.size(), 1);
+        QVERIFY(f->folder.read(u"par.ini"_s) != settingsBefore);
     }
 };
 
