@@ -4,6 +4,7 @@
 
 #include "catcher/handlerguard.h"
 #include "mail/mailmessage.h"
+#include "mail/mailnotices.h"
 #include "platform/programfiles.h"
 #include "platform/prompts.h"
 #include "platform/smtpclient.h"
@@ -100,7 +101,11 @@ void TForm1::Button7Click()
     const QString recipients = ComboBox2->isHidden() ? par(ParSettings::ManagerAddress) : mailSettings.supportAddress;
     const MailMessage message = messageMail(mailSettings.mailbox2, recipients, lang(75), Edit2->text(), lang(76),
                                             Edit3->text(), splitTextLines(Memo4->toPlainText()));
-    // The text is gone whatever the outcome, which is not shown.
-    Memo4->clear();
-    submitMail(submissionFrom(mailSettings, mailSettings.mailbox2, mailSettings.password2, message));
+    const SmtpResult result =
+        submitMail(submissionFrom(mailSettings, mailSettings.mailbox2, mailSettings.password2, message));
+    // A message the server did not take stays in the field as typed, to be sent again.
+    if (result.outcome == SmtpOutcome::Sent)
+        Memo4->clear();
+    else
+        showNotice(this, unsentMessageNotice(result, mailSettings.host));
 }

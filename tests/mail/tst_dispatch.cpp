@@ -46,10 +46,22 @@ QByteArrayList senders(const SmtpTestServer& server)
     return lines;
 }
 
+// Types the text into the field as the user does, pressing Return for each line break.
+void typeLines(QWidget* field, const QString& text)
+{
+    const QStringList lines = text.split(u'\n');
+    for (qsizetype i = 0; i < lines.size(); ++i) {
+        if (i > 0)
+            QTest::keyClick(field, Qt::Key_Return);
+        typeText(field, lines.at(i));
+    }
+}
+
 } // namespace
 
 Q_DECLARE_METATYPE(SmtpTestServer::Step)
 Q_DECLARE_METATYPE(SmtpTestServer::Fault)
+Q_DECLARE_METATYPE(SmtpTestServer::Options)
 
 class TestDispatch : public QObject {
     Q_OBJECT
@@ -300,19 +312,73 @@ private slots:
         QCOMPARE(form->currentPageName(), u"men"_s);
     }
 
-    void messageWithoutAServerShowsNothing()
+    // A message the server did not take stays in the field exactly as typed, and a notice says it was
+    // not sent and why; one it took leaves the field empty and shows nothing. The page, the subject,
+    // the signature and the mode stay either way.
+    void keepsAMessageTheServerDidNotTake_data()
     {
-        quint16 port = 0;
-        {
-            SmtpTestServer closed(SmtpTestServer::Options{});
-            port = closed.port();
-        }
-        pointAt(port);
-        form->Memo4->setPlainText(u"Текст"_s);
+        QTest::addColumn<SmtpTestServer::Options>("options");
+        QTest::addColumn<bool>("stopped");
+        QTest::addColumn<bool>("supportMode");
+        QTest::addColumn<QString>("manager");
+        QTest::addColumn<QString>("notice");
+        const QString manager = u"manager@example.com"_s;
+        SmtpTestServer::Options refusedSupport = acceptingLoginOf(mailbox2);
+        refusedSupport.refusedRecipients = QStringList{support};
+        QTest::newRow("login refused") << acceptingLoginOf(mailbox1) << false << false << manager
+                                       << u"Сообщение не отправлено: почтовый сервер 127.0.0.1 не принял вход в "
+                                          "почтовый ящик."_s;
+        QTest::newRow("nothing listening") << acceptingLoginOf(mailbox2) << true << false << manager
+                                           << u"Сообщение не отправлено: почтовый сервер 127.0.0.1 не отвечает."_s;
+        QTest::newRow("support address refused")
+            << refusedSupport << false << true << manager
+            << u"Сообщение не отправлено: почтовый сервер 127.0.0.1 не принял адрес получателя."_s;
+        QTest::newRow("no manager chosen")
+            << acceptingLoginOf(mailbox2) << false << false << QString()
+            << u"Сообщение не отправлено: адрес получателя не указан или не годится для почты."_s;
+        QTest::newRow("accepted") << acceptingLoginOf(mailbox2) << false << true << manager << QString();
+    }
+    void keepsAMessageTheServerDidNotTake()
+    {
+        QFETCH(SmtpTestServer::Options, options);
+        QFETCH(bool, stopped);
+        QFETCH(bool, supportMode);
+        QFETCH(QString, manager);
+        QFETCH(QString, notice);
+        auto server = std::make_unique<SmtpTestServer>(options);
+        QVERIFY2(server->problem().isEmpty(), qPrintable(server->problem()));
+        pointAt(server->port());
+        if (stopped)
+            server.reset();
+        form->setPar(ParSettings::ManagerAddress, manager);
+        supportMode ? form->Label20Click() : form->Label19Click();
+        form->Edit2->setText(u"Заказ 5"_s);
+        form->Edit3->setText(u"Иванов"_s);
+        const QString typed = u"Добрый день.\nКогда придёт заказ?\n"_s;
+        form->Memo4->clear();
+        typeLines(form->Memo4, typed);
+        QCOMPARE(form->Memo4->toPlainText(), typed);
         ScriptedPrompts prompts;
-        form->Button7Click();
-        QVERIFY(prompts.shown.isEmpty());
-        QVERIFY(form->Memo4->toPlainText().isEmpty());
+        QTest::mouseClick(form->Button7, Qt::LeftButton);
+
+        if (notice.isEmpty()) {
+            QCOMPARE(server->messages().size(), 1);
+            QCOMPARE(bodyText(server->messages().at(0)),
+                     u"Добрый день.\r\nКогда придёт заказ?\r\n"_s + form->lang(76) + u" Иванов\r\n"_s);
+            QVERIFY(form->Memo4->toPlainText().isEmpty());
+            QVERIFY(prompts.shown.isEmpty());
+        } else {
+            if (server)
+                QCOMPARE(server->messages().size(), 0);
+            QCOMPARE(form->Memo4->toPlainText(), typed);
+            QCOMPARE(prompts.shown.size(), 1);
+            QCOMPARE(prompts.shown.at(0).kind, PromptRecord::Notice);
+            QCOMPARE(prompts.shown.at(0).text, notice);
+        }
+        QCOMPARE(form->currentPageName(), u"men"_s);
+        QCOMPARE(form->Edit2->text(), u"Заказ 5"_s);
+        QCOMPARE(form->Edit3->text(), u"Иванов"_s);
+        QCOMPARE(form->ComboBox2->isHidden(), !supportMode);
     }
 };
 

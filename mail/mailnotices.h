@@ -1,0 +1,13 @@
+#pragma once
+#include <QString>
+
+struct SmtpResult;
+
+// What a mail that failed tells the user, in Russian.
+
+// Why the server did not take a mail, naming it: "почтовый сервер smtp.example.com не отвечает".
+// host is the submission host the mail went to.
+QString mailFailureReason(const SmtpResult& result, const QString& host);
+
+// A message to the manager or to support the server did not take: "Сообщение не отправлено: <reason>."
+QString unsentMessageNotice(const SmtpResult& result, const QString& host);
