@@ -1,5 +1,6 @@
 #include "mail/mailnotices.h"
 
+#include "platform/fileerror.h"
 #include "platform/smtpclient.h"
 
 #include <curl/curl.h>
@@ -35,4 +36,9 @@ QString mailFailureReason(const SmtpResult& result, const QString& host)
 QString unsentMessageNotice(const SmtpResult& result, const QString& host)
 {
     return QStringLiteral("Сообщение не отправлено: ") + mailFailureReason(result, host) + u'.';
+}
+
+QString unrecordedOrderNotice(const FileError& error)
+{
+    return QStringLiteral("Заказ ушёл менеджеру, но не сохранён в отправленных заказах. ") + fileFailureSentence(error);
 }

@@ -5,6 +5,7 @@
 #include "catcher/handlerguard.h"
 #include "mail/mailmessage.h"
 #include "mail/mailnotices.h"
+#include "platform/fileerror.h"
 #include "platform/programfiles.h"
 #include "platform/prompts.h"
 #include "platform/smtpclient.h"
@@ -56,10 +57,11 @@ void TForm1::orderSent()
     showNotice(this, lang(107));
     showPage(Label38);
     // The server has the order: recording it must not make it count as unsent, or it would go twice.
+    // The user is told it is not among the sent orders, and why.
     try {
         sendapp();
-    } catch (const std::exception& error) {
-        qWarning("The sent order could not be recorded: %s", error.what());
+    } catch (const FileError& error) {
+        showNotice(this, unrecordedOrderNotice(error));
     }
     setSearchVisible(false);
     Panel18->show();

@@ -1,8 +1,12 @@
+#include "ansitext.h"
 #include "app/tform1.h"
+#include "platform/clock.h"
 #include "platform/prompts.h"
 #include "platform/textencoding.h"
 #include "programfolder.h"
+#include "smalldisk.h"
 #include "smtptestserver.h"
+#include "unreadablefiles.h"
 #include "userpress.h"
 
 #include <QComboBox>
@@ -11,6 +15,7 @@
 #include <QTest>
 
 #include <memory>
+#include <optional>
 
 using namespace Qt::StringLiterals;
 
@@ -66,8 +71,17 @@ Q_DECLARE_METATYPE(SmtpTestServer::Options)
 class TestDispatch : public QObject {
     Q_OBJECT
 private:
+    std::unique_ptr<SmallDisk> disk;
     std::unique_ptr<ProgramFolder> folder;
     std::unique_ptr<TForm1> form;
+
+    void start(std::unique_ptr<ProgramFolder> programFolder)
+    {
+        form.reset();
+        folder = std::move(programFolder);
+        form = std::make_unique<TForm1>(folder->path());
+        form->setPar(ParSettings::ManagerAddress, u"manager@example.com"_s);
+    }
 
     void pointAt(quint16 port)
     {
@@ -100,16 +114,13 @@ private:
     bool orderRecorded() const { return !QDir(folder->filePath(u"send"_s)).entryList({u"Заказ*.txt"_s}).isEmpty(); }
 
 private slots:
-    void init()
-    {
-        folder = std::make_unique<ProgramFolder>();
-        form = std::make_unique<TForm1>(folder->path());
-        form->setPar(ParSettings::ManagerAddress, u"manager@example.com"_s);
-    }
+    void init() { start(std::make_unique<ProgramFolder>()); }
     void cleanup()
     {
+        setFixedDateTimeForTesting(QDateTime());
         form.reset();
         folder.reset();
+        disk.reset();
     }
 
     void sendsTheOrder_data()
@@ -231,18 +242,79 @@ private slots:
         }
     }
 
-    // Once the server has the order it is never mailed again, even when recording it fails.
-    void neverSendsAnAcceptedOrderTwice()
+    // Once the server has the order it is never mailed again, even when recording it fails; after the
+    // order-sent notice the user is told it is not among the sent orders, naming the file and the cause.
+    // The sent list stays as it was, on disk and in the window, and lists every order file the folder holds.
+    void tellsOfAnAcceptedOrderItCannotRecord_data()
     {
+        QTest::addColumn<QString>("failure");
+        QTest::addColumn<QString>("sentence"); // %1: the program folder
+        QTest::newRow("send folder removed")
+            << u"missing folder"_s << u"Не удалось прочитать файл «%1/send/send.list»: файл не найден."_s;
+        QTest::newRow("read-only send folder") << u"read-only folder"_s
+                                               << u"Не удалось записать файл «%1/send/Заказ03.10.2017457.txt»: нет "
+                                                  "прав на запись в эту папку или в этот файл."_s;
+        QTest::newRow("full disk") << u"full disk"_s
+                                   << u"Не удалось записать файл «%1/send/Заказ03.10.2017457.txt»: на диске нет "
+                                      "места."_s;
+        QTest::newRow("room for the order file only")
+            << u"room for one file"_s << u"Не удалось записать файл «%1/send/send.list»: на диске нет места."_s;
+    }
+    void tellsOfAnAcceptedOrderItCannotRecord()
+    {
+        QFETCH(QString, failure);
+        QFETCH(QString, sentence);
+        const bool onSmallDisk = failure == u"full disk" || failure == u"room for one file";
+        if (onSmallDisk) {
+            disk = std::make_unique<SmallDisk>();
+            if (!disk->mounted())
+                QSKIP("mounting a small file system needs root");
+            start(std::make_unique<ProgramFolder>(disk->path()));
+        }
         SmtpTestServer server(acceptingLoginOf(mailbox1));
+        QVERIFY2(server.problem().isEmpty(), qPrintable(server.problem()));
         pointAt(server.port());
+        const QString sentLine = u"Колодки|01.10.2017|Колодки01.10.2017001.txt"_s;
+        const QByteArray sentList = ansi(sentLine + u"\r\n"_s);
+        folder->write(u"send/send.list"_s, sentList);
+        folder->write(u"send/Колодки01.10.2017001.txt"_s, ansi(u"Колодки|900|руб.|1|900\r\n"_s));
         composeOrder();
-        folder->remove(u"send"_s);
+        setFixedDateTimeForTesting(QDateTime(QDate(2017, 10, 3), QTime(14, 5, 9, 457)));
+        std::optional<UnwritableFolders> readOnly;
+        if (failure == u"missing folder")
+            folder->remove(u"send"_s);
+        if (failure == u"read-only folder") {
+            readOnly.emplace(folder->path(), QStringList{folder->filePath(u"send"_s)});
+            QVERIFY(readOnly->unwritable());
+        }
+        if (onSmallDisk) {
+            folder->write(u"spare"_s, "x");
+            disk->fill();
+            if (failure == u"room for one file")
+                folder->remove(u"spare"_s); // frees the one block the order file takes
+        }
+        const QStringList sentFiles = QDir(folder->filePath(u"send"_s)).entryList(QDir::Files);
         ScriptedPrompts prompts;
-        form->Button1Click();
+        QTest::mouseClick(form->Button1, Qt::LeftButton);
+        readOnly.reset();
+
+        QCOMPARE(senders(server), QByteArrayList{"MAIL FROM:<" + mailbox1.toLatin1() + '>'});
         QCOMPARE(server.messages().size(), 1);
-        QCOMPARE(prompts.shown.size(), 1);
+        QCOMPARE(prompts.shown.size(), 2);
         QCOMPARE(prompts.shown.at(0).text, form->lang(107));
+        QCOMPARE(prompts.shown.at(1).kind, PromptRecord::Notice);
+        QCOMPARE(prompts.shown.at(1).text,
+                 u"Заказ ушёл менеджеру, но не сохранён в отправленных заказах. "_s + sentence.arg(folder->path()));
+        QCOMPARE(QDir(folder->filePath(u"send"_s)).entryList(QDir::Files), sentFiles);
+        if (failure != u"missing folder") {
+            QCOMPARE(folder->read(u"send/send.list"_s), sentList);
+            QCOMPARE(form->ListBoxloadZ1.lines(), QStringList{sentLine});
+        }
+        QCOMPARE(form->currentPageName(), u"order"_s);
+        QCOMPARE(form->ListView2->topLevelItemCount(), 1);
+        QVERIFY(form->ComboBox5->isHidden());
+        QVERIFY(!form->SV->isHidden());
+        QVERIFY(!form->Panel18->isHidden());
         QCOMPARE(form->basketchanged, 0);
     }
 
