@@ -4,6 +4,8 @@
 
 #include "catcher/handlerguard.h"
 #include "mail/mailmessage.h"
+#include "mail/mailnotices.h"
+#include "platform/fileerror.h"
 #include "platform/programfiles.h"
 #include "platform/prompts.h"
 #include "platform/smtpclient.h"
@@ -55,10 +57,11 @@ void TForm1::orderSent()
     showNotice(this, lang(107));
     showPage(Label38);
     // The server has the order: recording it must not make it count as unsent, or it would go twice.
+    // The user is told it is not among the sent orders, and why.
     try {
         sendapp();
-    } catch (const std::exception& error) {
-        qWarning("The sent order could not be recorded: %s", error.what());
+    } catch (const FileError& error) {
+        showNotice(this, unrecordedOrderNotice(error));
     }
     setSearchVisible(false);
     Panel18->show();
@@ -100,7 +103,11 @@ void TForm1::Button7Click()
     const QString recipients = ComboBox2->isHidden() ? par(ParSettings::ManagerAddress) : mailSettings.supportAddress;
     const MailMessage message = messageMail(mailSettings.mailbox2, recipients, lang(75), Edit2->text(), lang(76),
                                             Edit3->text(), splitTextLines(Memo4->toPlainText()));
-    // The text is gone whatever the outcome, which is not shown.
-    Memo4->clear();
-    submitMail(submissionFrom(mailSettings, mailSettings.mailbox2, mailSettings.password2, message));
+    const SmtpResult result =
+        submitMail(submissionFrom(mailSettings, mailSettings.mailbox2, mailSettings.password2, message));
+    // A message the server did not take stays in the field as typed, to be sent again.
+    if (result.outcome == SmtpOutcome::Sent)
+        Memo4->clear();
+    else
+        showNotice(this, unsentMessageNotice(result, mailSettings.host));
 }

@@ -34,14 +34,34 @@ size_t discard(char*, size_t size, size_t count, void*)
 // QUIT ends the conversation and its reply changes nothing, yet the transport waits for that reply as
 // long as for any other. It shows each command it sends to the trace, and asks the progress function
 // at least once a second whether to go on while it waits: once QUIT has gone out, the answer is no.
+// The trace also tells which command an attempt ended at.
 struct Conversation {
     bool quitSent = false;
+    QByteArray lastCommand;
 };
+
+// The command's verb, or an empty one for a line of the login exchange (Base64, never kept).
+QByteArray commandVerb(QByteArrayView line)
+{
+    static const QByteArrayList verbs{"EHLO", "HELO", "STARTTLS", "AUTH", "MAIL", "RCPT", "DATA", "QUIT"};
+    const qsizetype end = line.indexOf(' ');
+    const QByteArrayView word = end < 0 ? line.trimmed() : line.first(end);
+    for (const QByteArray& verb : verbs)
+        if (word.compare(verb, Qt::CaseInsensitive) == 0)
+            return verb;
+    return {};
+}
 
 int traceCommands(CURL*, curl_infotype type, char* data, size_t size, void* conversation)
 {
-    if (type == CURLINFO_HEADER_OUT && QByteArrayView(data, qsizetype(size)).startsWith("QUIT"))
-        static_cast<Conversation*>(conversation)->quitSent = true;
+    if (type != CURLINFO_HEADER_OUT)
+        return 0;
+    auto* const state = static_cast<Conversation*>(conversation);
+    const QByteArray verb = commandVerb(QByteArrayView(data, qsizetype(size)));
+    if (verb == "QUIT")
+        state->quitSent = true;
+    else if (!verb.isEmpty() && !state->quitSent)
+        state->lastCommand = verb;
     return 0;
 }
 
@@ -151,6 +171,7 @@ SmtpResult submitMail(const SmtpSubmission& submission)
     SmtpResult result;
     result.curlCode = int(code);
     result.replyCode = int(replyCode);
+    result.lastCommand = conversation.lastCommand;
     if (code == CURLE_OK) {
         result.outcome = SmtpOutcome::Sent;
         return result;

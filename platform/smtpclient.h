@@ -30,6 +30,10 @@ struct SmtpResult {
     int curlCode = 0;  // the transport's error code, 0 when sent
     int replyCode = 0; // the server's last reply code, 0 when it never answered
     QString error;     // what went wrong, in the transport's words; for a log, not for the user
+    // The verb of the last command sent before QUIT ("EHLO", "HELO", "STARTTLS", "AUTH", "MAIL", "RCPT",
+    // "DATA"), empty when none went out: the one a refusal or a silence answered, which the codes alone
+    // do not tell apart (a refused sender, recipient and DATA give the same transport code).
+    QByteArray lastCommand;
 };
 
 // Submits one mail on a connection of its own and closes it before returning, whatever happens.

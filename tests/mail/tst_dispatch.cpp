@@ -1,8 +1,12 @@
+#include "ansitext.h"
 #include "app/tform1.h"
+#include "platform/clock.h"
 #include "platform/prompts.h"
 #include "platform/textencoding.h"
 #include "programfolder.h"
+#include "smalldisk.h"
 #include "smtptestserver.h"
+#include "unreadablefiles.h"
 #include "userpress.h"
 
 #include <QComboBox>
@@ -11,6 +15,7 @@
 #include <QTest>
 
 #include <memory>
+#include <optional>
 
 using namespace Qt::StringLiterals;
 
@@ -46,16 +51,37 @@ QByteArrayList senders(const SmtpTestServer& server)
     return lines;
 }
 
+// Types the text into the field as the user does, pressing Return for each line break.
+void typeLines(QWidget* field, const QString& text)
+{
+    const QStringList lines = text.split(u'\n');
+    for (qsizetype i = 0; i < lines.size(); ++i) {
+        if (i > 0)
+            QTest::keyClick(field, Qt::Key_Return);
+        typeText(field, lines.at(i));
+    }
+}
+
 } // namespace
 
 Q_DECLARE_METATYPE(SmtpTestServer::Step)
 Q_DECLARE_METATYPE(SmtpTestServer::Fault)
+Q_DECLARE_METATYPE(SmtpTestServer::Options)
 
 class TestDispatch : public QObject {
     Q_OBJECT
 private:
+    std::unique_ptr<SmallDisk> disk;
     std::unique_ptr<ProgramFolder> folder;
     std::unique_ptr<TForm1> form;
+
+    void start(std::unique_ptr<ProgramFolder> programFolder)
+    {
+        form.reset();
+        folder = std::move(programFolder);
+        form = std::make_unique<TForm1>(folder->path());
+        form->setPar(ParSettings::ManagerAddress, u"manager@example.com"_s);
+    }
 
     void pointAt(quint16 port)
     {
@@ -88,16 +114,13 @@ private:
     bool orderRecorded() const { return !QDir(folder->filePath(u"send"_s)).entryList({u"Заказ*.txt"_s}).isEmpty(); }
 
 private slots:
-    void init()
-    {
-        folder = std::make_unique<ProgramFolder>();
-        form = std::make_unique<TForm1>(folder->path());
-        form->setPar(ParSettings::ManagerAddress, u"manager@example.com"_s);
-    }
+    void init() { start(std::make_unique<ProgramFolder>()); }
     void cleanup()
     {
+        setFixedDateTimeForTesting(QDateTime());
         form.reset();
         folder.reset();
+        disk.reset();
     }
 
     void sendsTheOrder_data()
@@ -219,18 +242,79 @@ private slots:
         }
     }
 
-    // Once the server has the order it is never mailed again, even when recording it fails.
-    void neverSendsAnAcceptedOrderTwice()
+    // Once the server has the order it is never mailed again, even when recording it fails; after the
+    // order-sent notice the user is told it is not among the sent orders, naming the file and the cause.
+    // The sent list stays as it was, on disk and in the window, and lists every order file the folder holds.
+    void tellsOfAnAcceptedOrderItCannotRecord_data()
     {
+        QTest::addColumn<QString>("failure");
+        QTest::addColumn<QString>("sentence"); // %1: the program folder
+        QTest::newRow("send folder removed")
+            << u"missing folder"_s << u"Не удалось прочитать файл «%1/send/send.list»: файл не найден."_s;
+        QTest::newRow("read-only send folder") << u"read-only folder"_s
+                                               << u"Не удалось записать файл «%1/send/Заказ03.10.2017457.txt»: нет "
+                                                  "прав на запись в эту папку или в этот файл."_s;
+        QTest::newRow("full disk") << u"full disk"_s
+                                   << u"Не удалось записать файл «%1/send/Заказ03.10.2017457.txt»: на диске нет "
+                                      "места."_s;
+        QTest::newRow("room for the order file only")
+            << u"room for one file"_s << u"Не удалось записать файл «%1/send/send.list»: на диске нет места."_s;
+    }
+    void tellsOfAnAcceptedOrderItCannotRecord()
+    {
+        QFETCH(QString, failure);
+        QFETCH(QString, sentence);
+        const bool onSmallDisk = failure == u"full disk" || failure == u"room for one file";
+        if (onSmallDisk) {
+            disk = std::make_unique<SmallDisk>();
+            if (!disk->mounted())
+                QSKIP("mounting a small file system needs root");
+            start(std::make_unique<ProgramFolder>(disk->path()));
+        }
         SmtpTestServer server(acceptingLoginOf(mailbox1));
+        QVERIFY2(server.problem().isEmpty(), qPrintable(server.problem()));
         pointAt(server.port());
+        const QString sentLine = u"Колодки|01.10.2017|Колодки01.10.2017001.txt"_s;
+        const QByteArray sentList = ansi(sentLine + u"\r\n"_s);
+        folder->write(u"send/send.list"_s, sentList);
+        folder->write(u"send/Колодки01.10.2017001.txt"_s, ansi(u"Колодки|900|руб.|1|900\r\n"_s));
         composeOrder();
-        folder->remove(u"send"_s);
+        setFixedDateTimeForTesting(QDateTime(QDate(2017, 10, 3), QTime(14, 5, 9, 457)));
+        std::optional<UnwritableFolders> readOnly;
+        if (failure == u"missing folder")
+            folder->remove(u"send"_s);
+        if (failure == u"read-only folder") {
+            readOnly.emplace(folder->path(), QStringList{folder->filePath(u"send"_s)});
+            QVERIFY(readOnly->unwritable());
+        }
+        if (onSmallDisk) {
+            folder->write(u"spare"_s, "x");
+            disk->fill();
+            if (failure == u"room for one file")
+                folder->remove(u"spare"_s); // frees the one block the order file takes
+        }
+        const QStringList sentFiles = QDir(folder->filePath(u"send"_s)).entryList(QDir::Files);
         ScriptedPrompts prompts;
-        form->Button1Click();
+        QTest::mouseClick(form->Button1, Qt::LeftButton);
+        readOnly.reset();
+
+        QCOMPARE(senders(server), QByteArrayList{"MAIL FROM:<" + mailbox1.toLatin1() + '>'});
         QCOMPARE(server.messages().size(), 1);
-        QCOMPARE(prompts.shown.size(), 1);
+        QCOMPARE(prompts.shown.size(), 2);
         QCOMPARE(prompts.shown.at(0).text, form->lang(107));
+        QCOMPARE(prompts.shown.at(1).kind, PromptRecord::Notice);
+        QCOMPARE(prompts.shown.at(1).text,
+                 u"Заказ ушёл менеджеру, но не сохранён в отправленных заказах. "_s + sentence.arg(folder->path()));
+        QCOMPARE(QDir(folder->filePath(u"send"_s)).entryList(QDir::Files), sentFiles);
+        if (failure != u"missing folder") {
+            QCOMPARE(folder->read(u"send/send.list"_s), sentList);
+            QCOMPARE(form->ListBoxloadZ1.lines(), QStringList{sentLine});
+        }
+        QCOMPARE(form->currentPageName(), u"order"_s);
+        QCOMPARE(form->ListView2->topLevelItemCount(), 1);
+        QVERIFY(form->ComboBox5->isHidden());
+        QVERIFY(!form->SV->isHidden());
+        QVERIFY(!form->Panel18->isHidden());
         QCOMPARE(form->basketchanged, 0);
     }
 
@@ -300,19 +384,73 @@ private slots:
         QCOMPARE(form->currentPageName(), u"men"_s);
     }
 
-    void messageWithoutAServerShowsNothing()
+    // A message the server did not take stays in the field exactly as typed, and a notice says it was
+    // not sent and why; one it took leaves the field empty and shows nothing. The page, the subject,
+    // the signature and the mode stay either way.
+    void keepsAMessageTheServerDidNotTake_data()
     {
-        quint16 port = 0;
-        {
-            SmtpTestServer closed(SmtpTestServer::Options{});
-            port = closed.port();
-        }
-        pointAt(port);
-        form->Memo4->setPlainText(u"Текст"_s);
+        QTest::addColumn<SmtpTestServer::Options>("options");
+        QTest::addColumn<bool>("stopped");
+        QTest::addColumn<bool>("supportMode");
+        QTest::addColumn<QString>("manager");
+        QTest::addColumn<QString>("notice");
+        const QString manager = u"manager@example.com"_s;
+        SmtpTestServer::Options refusedSupport = acceptingLoginOf(mailbox2);
+        refusedSupport.refusedRecipients = QStringList{support};
+        QTest::newRow("login refused") << acceptingLoginOf(mailbox1) << false << false << manager
+                                       << u"Сообщение не отправлено: почтовый сервер 127.0.0.1 не принял вход в "
+                                          "почтовый ящик."_s;
+        QTest::newRow("nothing listening") << acceptingLoginOf(mailbox2) << true << false << manager
+                                           << u"Сообщение не отправлено: почтовый сервер 127.0.0.1 не отвечает."_s;
+        QTest::newRow("support address refused")
+            << refusedSupport << false << true << manager
+            << u"Сообщение не отправлено: почтовый сервер 127.0.0.1 не принял адрес получателя."_s;
+        QTest::newRow("no manager chosen")
+            << acceptingLoginOf(mailbox2) << false << false << QString()
+            << u"Сообщение не отправлено: адрес получателя не указан или не годится для почты."_s;
+        QTest::newRow("accepted") << acceptingLoginOf(mailbox2) << false << true << manager << QString();
+    }
+    void keepsAMessageTheServerDidNotTake()
+    {
+        QFETCH(SmtpTestServer::Options, options);
+        QFETCH(bool, stopped);
+        QFETCH(bool, supportMode);
+        QFETCH(QString, manager);
+        QFETCH(QString, notice);
+        auto server = std::make_unique<SmtpTestServer>(options);
+        QVERIFY2(server->problem().isEmpty(), qPrintable(server->problem()));
+        pointAt(server->port());
+        if (stopped)
+            server.reset();
+        form->setPar(ParSettings::ManagerAddress, manager);
+        supportMode ? form->Label20Click() : form->Label19Click();
+        form->Edit2->setText(u"Заказ 5"_s);
+        form->Edit3->setText(u"Иванов"_s);
+        const QString typed = u"Добрый день.\nКогда придёт заказ?\n"_s;
+        form->Memo4->clear();
+        typeLines(form->Memo4, typed);
+        QCOMPARE(form->Memo4->toPlainText(), typed);
         ScriptedPrompts prompts;
-        form->Button7Click();
-        QVERIFY(prompts.shown.isEmpty());
-        QVERIFY(form->Memo4->toPlainText().isEmpty());
+        QTest::mouseClick(form->Button7, Qt::LeftButton);
+
+        if (notice.isEmpty()) {
+            QCOMPARE(server->messages().size(), 1);
+            QCOMPARE(bodyText(server->messages().at(0)),
+                     u"Добрый день.\r\nКогда придёт заказ?\r\n"_s + form->lang(76) + u" Иванов\r\n"_s);
+            QVERIFY(form->Memo4->toPlainText().isEmpty());
+            QVERIFY(prompts.shown.isEmpty());
+        } else {
+            if (server)
+                QCOMPARE(server->messages().size(), 0);
+            QCOMPARE(form->Memo4->toPlainText(), typed);
+            QCOMPARE(prompts.shown.size(), 1);
+            QCOMPARE(prompts.shown.at(0).kind, PromptRecord::Notice);
+            QCOMPARE(prompts.shown.at(0).text, notice);
+        }
+        QCOMPARE(form->currentPageName(), u"men"_s);
+        QCOMPARE(form->Edit2->text(), u"Заказ 5"_s);
+        QCOMPARE(form->Edit3->text(), u"Иванов"_s);
+        QCOMPARE(form->ComboBox2->isHidden(), !supportMode);
     }
 };
 
