@@ -264,28 +264,34 @@ void search(benchmark::State& state)
     });
 }
 
-// Repricing a basket of 100 rows against the whole list on show: every catalogue row is compared with
-// every basket row. The basket holds parts spread over the list, so every row finds its match.
+// Repricing a basket of 100 rows as the reprice button runs it: the price list's lines, in memory since
+// the last load or search, are turned into the whole list's rows whatever the view shows, and each row is
+// looked up among the basket's names. The basket holds 95 parts spread over the list and 5 that are gone
+// from it, so most rows find their match and a few drop out.
 void reprice(benchmark::State& state)
 {
     const QString& path = priceFile(int(state.range(0)));
     TextLines listBox;
-    PriceColumns catalogue;
     listBox.loadFromFile(path);
-    appendWholeList(listBox.lines(), currencyWord, decimalSeparator, catalogue);
+    PriceColumns wholeList;
+    appendWholeList(listBox.lines(), currencyWord, decimalSeparator, wholeList);
     QList<BasketRow> basket;
-    const qsizetype step = catalogue.size() / 100;
-    for (qsizetype row = 1; basket.size() < 100; row += step) {
-        while (catalogue.pricelist.at(row).isEmpty())
+    const qsizetype step = wholeList.size() / 95;
+    for (qsizetype row = 1; basket.size() < 95; row += step) {
+        while (wholeList.pricelist.at(row).isEmpty())
             ++row; // a heading: no price to reprice from
-        basket.append({catalogue.namelist.at(row), u"1"_s, currencyWord, u"2"_s, u"2"_s});
+        basket.append({wholeList.namelist.at(row), u"1"_s, currencyWord, u"2"_s, u"2"_s});
     }
-    QList<BasketRow> repriced;
+    for (int gone = 0; gone < 5; ++gone)
+        basket.insert(gone * 19,
+                      {u"Снятая с производства деталь %1"_s.arg(gone), u"1"_s, currencyWord, u"2"_s, u"2"_s});
+    RepricedBasket repriced;
     for (auto _ : state) {
-        repriced = repricedBasket(catalogue, catalogue.size(), basket, currencyWord, decimalSeparator);
-        benchmark::DoNotOptimize(repriced.constData());
+        repriced = repricedBasket(listBox.lines(), basket, currencyWord, decimalSeparator);
+        benchmark::DoNotOptimize(repriced.rows.constData());
     }
-    state.counters["rows"] = double(repriced.size());
+    state.counters["rows"] = double(repriced.rows.size());
+    state.counters["dropped"] = double(repriced.dropped.size());
 }
 
 // Medians of nine runs (the machine may be busy with other work); wall time, since reading the file is part

@@ -1,8 +1,9 @@
 #pragma once
-#include "catalogue/pricecolumns.h"
 #include "orders/basketrow.h"
 
 #include <QList>
+#include <QString>
+#include <QStringList>
 #include <stdexcept>
 
 // A price or quantity that repricing cannot read as a number; the basket is then left as it was.
@@ -11,10 +12,19 @@ public:
     using std::runtime_error::runtime_error;
 };
 
-// The basket rebuilt from the catalogue rows on show: one row for each pair of a catalogue row and
-// a basket row whose names are equal (the whole text, letter case and blanks counting), in
-// catalogue order and, within one catalogue row, in basket order; with the catalogue's price, the
-// basket's quantity text and their product as the line total. Baskets rows without a match drop out.
-// Prices and quantities are read as readNumber reads them. Throws RepricingError.
-QList<BasketRow> repricedBasket(const PriceColumns& catalogue, qsizetype catalogueRows, const QList<BasketRow>& basket,
-                                const QString& currencyWord, const QString& decimalSeparator);
+// The basket after repricing, and the names of the basket rows that dropped out, in basket order (a
+// part that stood in two rows is named twice).
+struct RepricedBasket {
+    QList<BasketRow> rows;
+    QStringList dropped;
+};
+
+// The basket rebuilt from the whole price list, whatever the catalogue view shows: the lines are
+// turned into rows exactly as loading the whole list turns them (blanks dropped from the price, ","
+// made the decimal separator). One row for each pair of a price list row and a basket row whose
+// names are equal (the whole text, letter case and blanks counting), in price list order and, within
+// one price list row, in basket order; with the price list's price, the basket's quantity text and
+// their product as the line total. A basket row without a match drops out. Prices and quantities are
+// read as readNumber reads them. Throws RepricingError.
+RepricedBasket repricedBasket(const QStringList& priceListLines, const QList<BasketRow>& basket,
+                              const QString& currencyWord, const QString& decimalSeparator);

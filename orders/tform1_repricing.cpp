@@ -1,9 +1,10 @@
-// Repricing the basket from the catalogue rows on show, and finding a basket row in the catalogue.
+// Repricing the basket from the whole price list, and finding a basket row in the catalogue.
 #include "app/tform1.h"
 
-#include "catalogue/pricelistmodel.h"
 #include "catcher/handlerguard.h"
 #include "orders/repricing.h"
+#include "orders/repricingnotice.h"
+#include "platform/prompts.h"
 #include "platform/selectedrow.h"
 
 void TForm1::connectRepricing()
@@ -12,13 +13,21 @@ void TForm1::connectRepricing()
     connectHandler(Button13, &QPushButton::clicked, this, &TForm1::Button13Click);
 }
 
+// The price list is the one last read (by the last load or search), not the rows on show: a search
+// narrows the view, never the basket. It is not read again here, so the prices are the ones the user
+// last saw, and a file that became unreadable since cannot cost the basket a row.
 void TForm1::Button11Click()
 {
-    const QList<BasketRow> repriced =
-        repricedBasket(priceListModel->columns, priceListModel->itemCount(), basketRows(), lang(6), decsep);
+    // No price list in memory (none read yet, or the last read failed): nothing to reprice from, and
+    // the basket stays whole rather than losing every row.
+    if (ListBox1.lines().isEmpty())
+        return;
+    const RepricedBasket repriced = repricedBasket(ListBox1.lines(), basketRows(), lang(6), decsep);
     ListView2->clear();
-    for (const BasketRow& row : repriced)
+    for (const BasketRow& row : repriced.rows)
         appendBasketRow(row);
+    if (!repriced.dropped.isEmpty())
+        showNotice(this, droppedPartsNotice(repriced.dropped));
 }
 
 void TForm1::Button13Click()

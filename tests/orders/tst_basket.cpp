@@ -102,6 +102,26 @@ private:
             names.append(row.name);
         return names;
     }
+    QList<QStringList> basketTable() const
+    {
+        QList<QStringList> rows;
+        for (int row = 0; row < form->ListView2->topLevelItemCount(); ++row)
+            rows.append(basketRow(row));
+        return rows;
+    }
+    // The part added from the whole list as the user adds it: its row double-clicked, the quantity typed.
+    void addPartFromTheList(const QString& name, const QString& quantity)
+    {
+        int row = 0;
+        while (row < form->priceListModel->itemCount() &&
+               form->priceListModel->itemText(row, PriceListModel::NameColumn) != name)
+            ++row;
+        QVERIFY2(row < form->priceListModel->itemCount(), qPrintable(name));
+        doubleClickCatalogueRow(row);
+        form->Form2->SpinEdit1->selectAll();
+        QTest::keyClicks(form->Form2->SpinEdit1, quantity);
+        QTest::mouseClick(form->Form2->Button1, Qt::LeftButton);
+    }
 
 private slots:
     void init()
@@ -242,14 +262,115 @@ private slots:
         QTest::keyClick(form->Form6->Edit1, Qt::Key_Return);
         QCOMPARE(basketRow(0).at(TotalCell), withSeparator(u"2255,82"_s, separator));
 
-        // The supplier's next list has a new price; the search shows it, and repricing takes it.
+        // The supplier's next list has a new price; the search shows it, and repricing takes it as the
+        // whole list shows it, in the system's form.
         folder->write(u"pricenew.txt"_s, ansi(samplePriceList() + part + u"|802,50|5490-8104070\r\n"_s));
         search(u"салона"_s);
         form->showPage(u"order"_s);
         form->Button11->show(); // as the saved-orders page leaves it
         QTest::mouseClick(form->Button11, Qt::LeftButton);
-        QCOMPARE(basketRow(0),
-                 (QStringList{part, u"802,50"_s, lang(6), u"3"_s, withSeparator(u"2407,5"_s, separator)}));
+        QCOMPARE(basketRow(0), (QStringList{part, withSeparator(u"802,50"_s, separator), lang(6), u"3"_s,
+                                            withSeparator(u"2407,5"_s, separator)}));
+    }
+
+    // Repricing takes every part from the whole price list, whatever the search left on show; a part
+    // the list no longer has leaves the basket with a notice naming it.
+    void repricesFromTheWholePriceList_data()
+    {
+        QTest::addColumn<QString>("separator");
+        QTest::addColumn<QStringList>("gone");
+        QTest::addColumn<bool>("unreadable");
+        QTest::addColumn<int>("shown");
+        QTest::addColumn<QString>("notice");
+        const QString opening = u"Этих товаров больше нет в прайс-листе, они удалены из корзины: "_s;
+        QTest::newRow("search hides basket parts, comma system") << u","_s << QStringList{} << false << 2 << QString();
+        QTest::newRow("search hides basket parts, point system") << u"."_s << QStringList{} << false << 2 << QString();
+        QTest::newRow("one part gone")
+            << u"."_s << QStringList{u"Фильтр воздушный КАМАЗ"_s} << false << 2
+            << u"Товара «Фильтр воздушный КАМАЗ» больше нет в прайс-листе, он удалён из корзины."_s;
+        QTest::newRow("seven parts gone")
+            << u","_s
+            << QStringList{u"Фильтр масляный ЯМЗ-236"_s, u"Фильтр воздушный КАМАЗ"_s, u"Колодка тормозная МАЗ"_s,
+                           u"Колодка тормозная КАМАЗ"_s, u"Камера тормозная тип 20"_s, u"Шланг тормозной"_s,
+                           u"Кран тормозной"_s}
+            << false << 1
+            << opening + u"«Кран тормозной», «Шланг тормозной», «Камера тормозная тип 20», «Колодка тормозная "
+                         u"КАМАЗ», «Колодка тормозная МАЗ» и ещё 2 товара (всего 7)."_s;
+        // The last search could not read the file: no price list to reprice from, and the basket stays.
+        QTest::newRow("price list unreadable at the search") << u","_s << QStringList{} << true << 0 << QString();
+    }
+    void repricesFromTheWholePriceList()
+    {
+        QFETCH(QString, separator);
+        QFETCH(QStringList, gone);
+        QFETCH(bool, unreadable);
+        QFETCH(int, shown);
+        QFETCH(QString, notice);
+        struct Priced {
+            QString name, newPrice, quantity, newTotal; // the new price and total written with ","
+        };
+        const QList<Priced> parts{
+            {u"Фильтр масляный КАМАЗ Евро-2"_s, u"420,00"_s, u"2"_s, u"840"_s},
+            {u"Фильтр масляный ЯМЗ-236"_s, u"346,76"_s, u"1"_s, u"346,76"_s},
+            {u"Фильтр воздушный КАМАЗ"_s, u"1 800,50"_s, u"3"_s, u"5401,5"_s},
+            {u"Колодка тормозная МАЗ"_s, u"1 250,00"_s, u"4"_s, u"5000"_s},
+            {u"Колодка тормозная КАМАЗ"_s, u"980,00"_s, u"2"_s, u"1960"_s},
+            {u"Камера тормозная тип 20"_s, u"2 150,00"_s, u"1"_s, u"2150"_s},
+            {u"Шланг тормозной"_s, u"315,50"_s, u"6"_s, u"1893"_s},
+            {u"Кран тормозной"_s, u"4 020,10"_s, u"1"_s, u"4020,1"_s},
+        };
+        folder->write(u"pricenew.txt"_s, ansi(samplePriceList() + u"Колодка тормозная КАМАЗ|975,00|5320-3501090\r\n"
+                                                                  u"Камера тормозная тип 20|2 100,00|100-3519110\r\n"
+                                                                  u"Шланг тормозной|300,00|5320-3506060\r\n"
+                                                                  u"Кран тормозной|3 990,00|100-3514110\r\n"_s));
+        showWithSeparator(separator);
+        form->SpeedButton2->trigger(); // the whole list, as the start-up loads it
+        // Into the basket from the end of the list to its start: the basket's order is not the list's.
+        for (qsizetype i = parts.size() - 1; i >= 0; --i)
+            addPartFromTheList(parts.at(i).name, parts.at(i).quantity);
+        QCOMPARE(form->ListView2->topLevelItemCount(), parts.size());
+        const QList<QStringList> before = basketTable();
+
+        // The supplier's next list: new prices, and the parts that are gone left out.
+        if (unreadable) {
+            folder->remove(u"pricenew.txt"_s);
+        } else {
+            QString newer = u"Прайс-лист Korvel от 19.12.2026|\r\nФильтры|\r\n"_s;
+            for (const Priced& part : parts) {
+                if (part.name.startsWith(u"Колодка тормозная МАЗ"_s))
+                    newer += u"Тормоза|\r\n"_s;
+                if (!gone.contains(part.name))
+                    newer += part.name + u'|' + part.newPrice + u"|000-0000000\r\n"_s;
+            }
+            folder->write(u"pricenew.txt"_s, ansi(newer));
+        }
+        search(u"масляный"_s);
+        QCOMPARE(form->ListView1->model()->rowCount(), shown);
+
+        // The reprice button is on show once the saved-orders page has listed orders.
+        form->showPage(u"allapp"_s);
+        QTest::mouseClick(form->SpeedButton8, Qt::LeftButton);
+        form->showPage(u"order"_s);
+        QVERIFY(form->Button11->isVisible());
+        form->basketchanged = 0; // as after saving the basket as a draft
+        ScriptedPrompts prompts;
+        QTest::mouseClick(form->Button11, Qt::LeftButton);
+
+        QList<QStringList> expected;
+        for (const Priced& part : parts) {
+            if (!gone.contains(part.name))
+                expected.append({part.name, withSeparator(QString(part.newPrice).remove(u' '), separator), lang(6),
+                                 part.quantity, withSeparator(part.newTotal, separator)});
+        }
+        QCOMPARE(basketTable(), unreadable ? before : expected);
+        QCOMPARE(form->basketchanged, 0);
+        if (notice.isEmpty()) {
+            QVERIFY(prompts.shown.isEmpty());
+        } else {
+            QCOMPARE(prompts.shown.size(), 1);
+            QCOMPARE(prompts.shown.at(0).kind, PromptRecord::Notice);
+            QCOMPARE(prompts.shown.at(0).text, notice);
+        }
     }
 
     // The supplier's price of 0,01 marks a price to be confirmed: the whole list shows it with the

@@ -2,6 +2,7 @@
 #include "orders/orderfiles.h"
 #include "orders/ordertext.h"
 #include "orders/repricing.h"
+#include "orders/repricingnotice.h"
 
 #include <QTest>
 
@@ -201,61 +202,131 @@ private slots:
         QVERIFY(isAcceptableOrderName(acceptable, index));
     }
 
-    // One table: the catalogue on show, the basket before, and the basket after repricing.
+    // One table: the price list's lines, the basket before, and the basket after repricing with the rows
+    // that dropped out.
     void repricesTheBasket_data()
     {
-        QTest::addColumn<QStringList>("catalogueNames");
-        QTest::addColumn<QStringList>("cataloguePrices");
+        QTest::addColumn<QStringList>("priceList");
+        QTest::addColumn<QString>("separator");
         QTest::addColumn<QList<BasketRow>>("basket");
         QTest::addColumn<QList<BasketRow>>("repriced");
+        QTest::addColumn<QStringList>("dropped");
         const QString rub = u"руб."_s;
         const auto row = [&](const QString& name, const QString& price, const QString& quantity, const QString& total) {
             return BasketRow{name, price, rub, quantity, total};
         };
         QTest::newRow("new price, gone part dropped")
-            << QStringList{u"Шайба"_s, u"Гайка"_s} << QStringList{u"2,5"_s, u"3"_s}
+            << QStringList{u"Прайс|"_s, u"Шайба|2,5|A-1"_s, u"Гайка|3|A-2"_s} << u","_s
             << QList<BasketRow>{row(u"Гайка"_s, u"1"_s, u"4"_s, u"4"_s), row(u"Снято"_s, u"9"_s, u"1"_s, u"9"_s)}
-            << QList<BasketRow>{row(u"Гайка"_s, u"3"_s, u"4"_s, u"12"_s)};
-        QTest::newRow("catalogue order, twice named part gives two rows")
-            << QStringList{u"Болт"_s, u"Гайка"_s, u"Болт"_s} << QStringList{u"1"_s, u"2"_s, u"1.5"_s}
+            << QList<BasketRow>{row(u"Гайка"_s, u"3"_s, u"4"_s, u"12"_s)} << QStringList{u"Снято"_s};
+        QTest::newRow("price list order, twice named part gives two rows")
+            << QStringList{u"Болт|1|"_s, u"Гайка|2|"_s, u"Болт|1.5|"_s} << u","_s
             << QList<BasketRow>{row(u"Гайка"_s, u"0"_s, u"1"_s, u"0"_s), row(u"Болт"_s, u"0"_s, u"2"_s, u"0"_s)}
             << QList<BasketRow>{row(u"Болт"_s, u"1"_s, u"2"_s, u"2"_s), row(u"Гайка"_s, u"2"_s, u"1"_s, u"2"_s),
-                                row(u"Болт"_s, u"1.5"_s, u"2"_s, u"3"_s)};
+                                row(u"Болт"_s, u"1.5"_s, u"2"_s, u"3"_s)}
+            << QStringList{};
         QTest::newRow("two basket rows keep their order")
-            << QStringList{u"Болт"_s} << QStringList{u"10"_s}
+            << QStringList{u"Болт|10|"_s} << u","_s
             << QList<BasketRow>{row(u"Болт"_s, u"0"_s, u"1"_s, u"0"_s), row(u"Болт"_s, u"0"_s, u"3"_s, u"0"_s)}
-            << QList<BasketRow>{row(u"Болт"_s, u"10"_s, u"1"_s, u"10"_s), row(u"Болт"_s, u"10"_s, u"3"_s, u"30"_s)};
+            << QList<BasketRow>{row(u"Болт"_s, u"10"_s, u"1"_s, u"10"_s), row(u"Болт"_s, u"10"_s, u"3"_s, u"30"_s)}
+            << QStringList{};
         QTest::newRow("case and blanks must match")
-            << QStringList{u"болт"_s, u"Болт "_s} << QStringList{u"1"_s, u"1"_s}
-            << QList<BasketRow>{row(u"Болт"_s, u"0"_s, u"1"_s, u"0"_s)} << QList<BasketRow>{};
-        QTest::newRow("fractional quantity") << QStringList{u"Масло"_s} << QStringList{u"200"_s}
-                                             << QList<BasketRow>{row(u"Масло"_s, u"0"_s, u"1,5"_s, u"0"_s)}
-                                             << QList<BasketRow>{row(u"Масло"_s, u"200"_s, u"1,5"_s, u"300"_s)};
-        QTest::newRow("price with a blank") << QStringList{u"Фильтр"_s} << QStringList{u"1 734,40"_s}
-                                            << QList<BasketRow>{row(u"Фильтр"_s, u"0"_s, u"2"_s, u"0"_s)}
-                                            << QList<BasketRow>{row(u"Фильтр"_s, u"1 734,40"_s, u"2"_s, u"3468,8"_s)};
+            << QStringList{u"болт|1|"_s, u"Болт |1|"_s} << u","_s
+            << QList<BasketRow>{row(u"Болт"_s, u"0"_s, u"1"_s, u"0"_s)} << QList<BasketRow>{} << QStringList{u"Болт"_s};
+        QTest::newRow("a gone part in two rows counts twice")
+            << QStringList{u"Гайка|3|"_s} << u","_s
+            << QList<BasketRow>{row(u"Болт"_s, u"1"_s, u"1"_s, u"1"_s), row(u"Гайка"_s, u"3"_s, u"1"_s, u"3"_s),
+                                row(u"Болт"_s, u"1"_s, u"5"_s, u"5"_s)}
+            << QList<BasketRow>{row(u"Гайка"_s, u"3"_s, u"1"_s, u"3"_s)} << QStringList{u"Болт"_s, u"Болт"_s};
+        QTest::newRow("fractional quantity")
+            << QStringList{u"Масло|200|"_s} << u","_s << QList<BasketRow>{row(u"Масло"_s, u"0"_s, u"1,5"_s, u"0"_s)}
+            << QList<BasketRow>{row(u"Масло"_s, u"200"_s, u"1,5"_s, u"300"_s)} << QStringList{};
+        // The price as the whole list shows it: blanks dropped, "," turned into the system's separator.
+        QTest::newRow("price with a blank, comma system")
+            << QStringList{u"Фильтр|1 734,40|721"_s} << u","_s
+            << QList<BasketRow>{row(u"Фильтр"_s, u"0"_s, u"2"_s, u"0"_s)}
+            << QList<BasketRow>{row(u"Фильтр"_s, u"1734,40"_s, u"2"_s, u"3468,8"_s)} << QStringList{};
+        QTest::newRow("price with a blank, point system")
+            << QStringList{u"Фильтр|1 734,40|721"_s} << u"."_s
+            << QList<BasketRow>{row(u"Фильтр"_s, u"0"_s, u"2"_s, u"0"_s)}
+            << QList<BasketRow>{row(u"Фильтр"_s, u"1734.40"_s, u"2"_s, u"3468.8"_s)} << QStringList{};
+        // A line without a separator keeps the price of the line before it, as the loaded list shows it.
+        QTest::newRow("line without a price field")
+            << QStringList{u"Болт|5|A-1"_s, u"Гайка|7|A-2"_s, u"Болт"_s} << u","_s
+            << QList<BasketRow>{row(u"Болт"_s, u"0"_s, u"1"_s, u"0"_s)}
+            << QList<BasketRow>{row(u"Болт"_s, u"5"_s, u"1"_s, u"5"_s), row(u"Болт"_s, u"7"_s, u"1"_s, u"7"_s)}
+            << QStringList{};
+        QTest::newRow("only the header left")
+            << QStringList{u"Прайс-лист|"_s} << u","_s << QList<BasketRow>{row(u"Болт"_s, u"1"_s, u"1"_s, u"1"_s)}
+            << QList<BasketRow>{} << QStringList{u"Болт"_s};
     }
     void repricesTheBasket()
     {
-        QFETCH(QStringList, catalogueNames);
-        QFETCH(QStringList, cataloguePrices);
+        QFETCH(QStringList, priceList);
+        QFETCH(QString, separator);
         QFETCH(QList<BasketRow>, basket);
         QFETCH(QList<BasketRow>, repriced);
-        PriceColumns catalogue;
-        catalogue.namelist = catalogueNames;
-        catalogue.pricelist = cataloguePrices;
-        QCOMPARE(repricedBasket(catalogue, catalogue.size(), basket, u"руб."_s, u","_s), repriced);
+        QFETCH(QStringList, dropped);
+        const RepricedBasket result = repricedBasket(priceList, basket, u"руб."_s, separator);
+        QCOMPARE(result.rows, repriced);
+        QCOMPARE(result.dropped, dropped);
     }
 
+    void repricingStopsOnAnUnreadableNumber_data()
+    {
+        QTest::addColumn<QStringList>("priceList");
+        QTest::addColumn<QString>("quantity");
+        // A heading has no price; a line without a separator after it has none either.
+        QTest::newRow("part named like a heading") << QStringList{u"Болт|1|"_s, u"Фильтры|"_s} << u"1"_s;
+        QTest::newRow("no price field after a heading") << QStringList{u"Фильтры|"_s, u"Болт"_s} << u"1"_s;
+        QTest::newRow("quantity in letters") << QStringList{u"Болт|1|"_s} << u"два"_s;
+    }
     void repricingStopsOnAnUnreadableNumber()
     {
-        PriceColumns catalogue;
-        catalogue.namelist = {u"Фильтры"_s, u"Болт"_s};
-        catalogue.pricelist = {QString(), u"1"_s};
-        const QList<BasketRow> heading{{u"Фильтры"_s, u"1"_s, u"руб."_s, u"1"_s, u"1"_s}};
-        QVERIFY_THROWS_EXCEPTION(RepricingError, repricedBasket(catalogue, 2, heading, u"руб."_s, u","_s));
-        const QList<BasketRow> letters{{u"Болт"_s, u"1"_s, u"руб."_s, u"два"_s, u"1"_s}};
-        QVERIFY_THROWS_EXCEPTION(RepricingError, repricedBasket(catalogue, 2, letters, u"руб."_s, u","_s));
+        QFETCH(QStringList, priceList);
+        QFETCH(QString, quantity);
+        const QString name = priceList.last().section(u'|', 0, 0);
+        const QList<BasketRow> basket{{name, u"1"_s, u"руб."_s, quantity, u"1"_s}};
+        QVERIFY_THROWS_EXCEPTION(RepricingError, repricedBasket(priceList, basket, u"руб."_s, u","_s));
+    }
+
+    // The notice names the first parts dropped, as they stood in the basket, and counts the rest.
+    void namesTheDroppedParts_data()
+    {
+        QTest::addColumn<QStringList>("dropped");
+        QTest::addColumn<QString>("notice");
+        const auto parts = [](int count) {
+            QStringList names;
+            for (int i = 1; i <= count; ++i)
+                names.append(u"Деталь %1"_s.arg(i));
+            return names;
+        };
+        const QString opening = u"Этих товаров больше нет в прайс-листе, они удалены из корзины: "_s;
+        const QString firstFive = u"«Деталь 1», «Деталь 2», «Деталь 3», «Деталь 4», «Деталь 5» и ещё "_s;
+        QTest::newRow("nothing dropped") << QStringList{} << QString();
+        QTest::newRow("one") << QStringList{u"Фильтр масляный КАМАЗ"_s}
+                             << u"Товара «Фильтр масляный КАМАЗ» больше нет в прайс-листе, он удалён из корзины."_s;
+        QTest::newRow("two") << parts(2) << opening + u"«Деталь 1» и «Деталь 2»."_s;
+        QTest::newRow("a part in two rows") << QStringList{u"Болт"_s, u"Болт"_s} << opening + u"«Болт» и «Болт»."_s;
+        QTest::newRow("exactly five") << parts(5)
+                                      << opening + u"«Деталь 1», «Деталь 2», «Деталь 3», «Деталь 4» и «Деталь 5»."_s;
+        QTest::newRow("one more: 1 товар") << parts(6) << opening + firstFive + u"1 товар (всего 6)."_s;
+        QTest::newRow("2 товара") << parts(7) << opening + firstFive + u"2 товара (всего 7)."_s;
+        QTest::newRow("5 товаров") << parts(10) << opening + firstFive + u"5 товаров (всего 10)."_s;
+        QTest::newRow("11 товаров") << parts(16) << opening + firstFive + u"11 товаров (всего 16)."_s;
+        QTest::newRow("12 товаров") << parts(17) << opening + firstFive + u"12 товаров (всего 17)."_s;
+        QTest::newRow("21 товар") << parts(26) << opening + firstFive + u"21 товар (всего 26)."_s;
+        QTest::newRow("24 товара") << parts(29) << opening + firstFive + u"24 товара (всего 29)."_s;
+        QTest::newRow("111 товаров") << parts(116) << opening + firstFive + u"111 товаров (всего 116)."_s;
+        QTest::newRow("long name cut") << QStringList{QString(300, u'Ж')}
+                                       << u"Товара «"_s + QString(99, u'Ж') +
+                                              u"…» больше нет в прайс-листе, он удалён из корзины."_s;
+    }
+    void namesTheDroppedParts()
+    {
+        QFETCH(QStringList, dropped);
+        QFETCH(QString, notice);
+        QCOMPARE(droppedPartsNotice(dropped), notice);
     }
 };
 

@@ -610,20 +610,20 @@ private slots:
         QCOMPARE(form->currentPageName(), u"allapp"_s);
     }
 
-    void repricesFromTheCatalogueOnShow()
+    void repricesFromThePriceListLastRead()
     {
-        PriceColumns& columns = form->priceListModel->columns;
-        columns.namelist = {u"Болт"_s, u"Гайка"_s};
-        columns.pricelist = {u"2,5"_s, u"1"_s};
-        form->priceListModel->setItemCount(2);
+        form->ListBox1.lines() = {u"Прайс|"_s, u"Болт|2,5|B-1"_s, u"Гайка|1|G-1"_s};
         form->decsep = u","_s;
         fillBasket({{u"Гайка"_s, u"9"_s, rub(), u"2"_s, u"18"_s}, {u"Шайба"_s, u"1"_s, rub(), u"1"_s, u"1"_s},
                     {u"Болт"_s, u"1"_s, rub(), u"4"_s, u"4"_s}});
         form->basketchanged = 0;
+        ScriptedPrompts prompts;
         form->Button11Click();
         QCOMPARE(form->basketRows(), (QList<BasketRow>{{u"Болт"_s, u"2,5"_s, rub(), u"4"_s, u"10"_s},
                                                        {u"Гайка"_s, u"1"_s, rub(), u"2"_s, u"2"_s}}));
         QCOMPARE(form->basketchanged, 0);
+        QCOMPARE(prompts.shown.size(), 1);
+        QVERIFY(prompts.shown.at(0).text.contains(u"«Шайба»"_s));
     }
 
     void findsABasketRowInTheCatalogue()

@@ -1,0 +1,57 @@
+#include "orders/repricingnotice.h"
+
+#include <algorithm>
+
+using namespace Qt::StringLiterals;
+
+namespace {
+
+// A name as the notice quotes it, cut short when it is long: a part's name seldom runs past a hundred
+// characters, and a far longer one would stretch the notice box past the screen.
+QString quotedName(const QString& name)
+{
+    constexpr qsizetype longest = 100;
+    if (name.size() <= longest)
+        return u'«' + name + u'»';
+    qsizetype length = longest - 1;
+    // A character outside the basic plane is never cut in half.
+    if (name.at(length - 1).isHighSurrogate())
+        --length;
+    return u'«' + name.left(length) + u"…»"_s;
+}
+
+// "1 товар", "2 товара", "5 товаров": the count with the form of the noun Russian puts after it.
+QString countOfParts(qsizetype count)
+{
+    const qsizetype lastTwo = count % 100;
+    const qsizetype last = count % 10;
+    QString noun = u"товаров"_s; // 0, 5 to 20, 25 to 30, ... and every 11 to 14
+    if (lastTwo < 11 || lastTwo > 14) {
+        if (last == 1)
+            noun = u"товар"_s;
+        else if (last >= 2 && last <= 4)
+            noun = u"товара"_s;
+    }
+    return QString::number(count) + u' ' + noun;
+}
+
+} // namespace
+
+QString droppedPartsNotice(const QStringList& droppedNames)
+{
+    if (droppedNames.isEmpty())
+        return QString();
+    if (droppedNames.size() == 1)
+        return u"Товара "_s + quotedName(droppedNames.first()) + u" больше нет в прайс-листе, он удалён из корзины."_s;
+
+    QStringList named;
+    for (const QString& name : droppedNames.first(std::min(droppedNames.size(), DroppedPartsNamed)))
+        named.append(quotedName(name));
+    const qsizetype unnamed = droppedNames.size() - named.size();
+    // "«A», «B» и «C»" when every name is there, else "«A», …, «E» и ещё 4 товара (всего 9)".
+    const QString last =
+        unnamed == 0 ? named.takeLast()
+                     : u"ещё "_s + countOfParts(unnamed) + u" (всего "_s + QString::number(droppedNames.size()) + u')';
+    return u"Этих товаров больше нет в прайс-листе, они удалены из корзины: "_s + named.join(u", "_s) + u" и "_s +
+           last + u'.';
+}
