@@ -13,6 +13,8 @@ QString title;
 int runBox(QWidget* owner, QMessageBox::Icon icon, const QString& caption, const QString& text, bool question)
 {
     QMessageBox box(icon, caption, text, QMessageBox::NoButton, owner);
+    // Notices quote part names, file paths and server names: "<b>" in one is text, not markup.
+    box.setTextFormat(Qt::PlainText);
     if (question) {
         box.addButton(QMessageBox::Yes)->setText(u"Да"_s);
         box.addButton(QMessageBox::No)->setText(u"Нет"_s);

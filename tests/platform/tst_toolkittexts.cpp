@@ -81,6 +81,24 @@ private slots:
         }
     }
 
+    // A notice quotes names as they are: markup in a part name or a path is shown, not applied.
+    void noticeShowsMarkupAsText()
+    {
+        const QString text = u"Товара «Болт <b>М10</b>» больше нет в прайс-листе."_s;
+        Qt::TextFormat format = Qt::AutoText;
+        QString shownText;
+        onNextModal([&](QWidget* modal) {
+            const auto* label = modal->findChild<QLabel*>(u"qt_msgbox_label"_s);
+            QVERIFY(label);
+            format = label->textFormat();
+            shownText = label->text();
+            static_cast<QDialog*>(modal)->reject();
+        });
+        showNotice(nullptr, text);
+        QCOMPARE(shownText, text);
+        QCOMPARE(format, Qt::PlainText);
+    }
+
     void saveDialogSpeaksRussian()
     {
         QVERIFY(loadToolkitTranslations());
