@@ -2,18 +2,45 @@
 
 #include "platform/textencoding.h"
 
+#include <QApplication>
+#include <QClipboard>
+#include <QContextMenuEvent>
 #include <QHash>
 #include <QLineEdit>
+#include <QMenu>
+#include <QMimeData>
+#include <QPointer>
+#include <QValidator>
 
 #include <algorithm>
 
 namespace {
 
+using CharacterTest = std::function<bool(char32_t)>;
+
 const QString guardName = QStringLiteral("oneLineGuard");
+
+bool isLineBreak(char32_t character)
+{
+    return character == U'\r' || character == U'\n';
+}
 
 bool hasLineBreak(const QString& text)
 {
     return text.contains(u'\r') || text.contains(u'\n');
+}
+
+// A character test that asks once for each distinct character: a text holds few, however long it is.
+CharacterTest remembered(const CharacterTest& isRefused)
+{
+    if (!isRefused)
+        return {};
+    return [isRefused, known = QHash<char32_t, bool>()](char32_t character) mutable {
+        auto found = known.constFind(character);
+        if (found == known.constEnd())
+            found = known.insert(character, isRefused(character));
+        return *found;
+    };
 }
 
 // The text without the refused characters, with the cursor moved back over those before it.
@@ -23,16 +50,14 @@ struct Filtered {
     QString leftOut;
 };
 
-Filtered withoutRefused(const QString& text, qsizetype cursor, const std::function<bool(char32_t)>& isRefused)
+Filtered withoutRefused(const QString& text, qsizetype cursor, const CharacterTest& isRefused)
 {
+    if (!isRefused)
+        return {text, cursor, QString()};
     Filtered filtered;
     filtered.cursor = cursor;
-    QHash<char32_t, bool> known; // a text holds few distinct characters, however long it is
     forEachCodePoint(text, [&](char32_t character, qsizetype at, qsizetype length) {
-        auto found = known.constFind(character);
-        if (found == known.constEnd())
-            found = known.insert(character, isRefused(character));
-        if (!*found) {
+        if (!isRefused(character)) {
             filtered.text += text.mid(at, length);
             return;
         }
@@ -43,13 +68,96 @@ Filtered withoutRefused(const QString& text, qsizetype cursor, const std::functi
     return filtered;
 }
 
-// Watches one field: the text it last held, to tell what an edit inserted.
+// A pasted or dropped text as the field takes it: up to its first line break, without the refused
+// characters.
+Filtered pieceToInsert(const QString& text, const CharacterTest& isRefused)
+{
+    return withoutRefused(firstLine(text), 0, isRefused);
+}
+
+// What a new text of the field holds that the text before it did not: a line break or a refused
+// character beyond as many as were there. Characters already in the field may stay, so a rule that
+// changes while the program runs never stops the user editing around them.
+struct BroughtIn {
+    bool any = false;
+    QString refused; // the refused characters among them, line breaks aside, to tell the user
+};
+
+BroughtIn broughtIn(const QString& text, const QString& before, const CharacterTest& isRefused)
+{
+    const auto isKeptOut = [&](char32_t character) {
+        return isLineBreak(character) || (isRefused && isRefused(character));
+    };
+    QHash<char32_t, int> there;
+    forEachCodePoint(before, [&](char32_t character, qsizetype, qsizetype) {
+        if (isKeptOut(character))
+            ++there[character];
+    });
+    BroughtIn brought;
+    forEachCodePoint(text, [&](char32_t character, qsizetype at, qsizetype length) {
+        if (!isKeptOut(character))
+            return;
+        int& left = there[character];
+        if (left > 0) {
+            --left;
+            return;
+        }
+        brought.any = true;
+        if (!isLineBreak(character))
+            brought.refused += text.mid(at, length);
+    });
+    return brought;
+}
+
+// The field starts a new step of its undo history when its cursor moves. A piece inserted between
+// two such steps is undone on its own, as the field's own paste is, and not together with what was
+// typed just before or after it. Replacing a selection starts a step by itself; an empty field has
+// no other place for the cursor.
+void startUndoStep(QLineEdit* field)
+{
+    if (field->hasSelectedText() || field->text().isEmpty())
+        return;
+    const int at = field->cursorPosition();
+    field->setCursorPosition(at > 0 ? at - 1 : at + 1);
+    field->setCursorPosition(at);
+}
+
+class OneLineGuard;
+
+// Refuses an edit that brings into the field what it does not take; the field then undoes that
+// edit itself, so its text, selection and undo history stay as they were. A validator the field
+// had before still has its say.
+class OneLineValidator : public QValidator {
+public:
+    OneLineValidator(OneLineGuard* guard, const QValidator* own);
+    State validate(QString& input, int& pos) const override;
+    void fixup(QString& input) const override
+    {
+        if (m_own)
+            m_own->fixup(input);
+    }
+
+private:
+    OneLineGuard* m_guard;
+    QPointer<const QValidator> m_own;
+};
+
+// Watches one field: every way text gets in. A key typed is refused by the validator; a paste or
+// a drop is cut and cleaned before it reaches the field, then goes in through the field's own
+// editing, so Ctrl+Z undoes it; a text set from code, which has no history, is cleaned as it
+// stands.
 class OneLineGuard : public QObject {
 public:
     explicit OneLineGuard(QLineEdit* field) : QObject(field), m_field(field), m_last(field->text())
     {
         setObjectName(guardName);
+        field->setValidator(new OneLineValidator(this, field->validator()));
+        field->installEventFilter(this);
+        // A combo box or spin box has the keys and hands them to its field without events.
+        if (QWidget* owner = field->focusProxy())
+            owner->installEventFilter(this);
         connect(field, &QLineEdit::textChanged, this, &OneLineGuard::check);
+        connect(field, &QLineEdit::inputRejected, this, &OneLineGuard::tellRefused);
     }
 
     void setRule(RefusedCharacters rule)
@@ -59,25 +167,165 @@ public:
         check();
     }
 
+    // Whether the field takes the text an edit made; remembers why not, to tell the user.
+    bool takes(const QString& text)
+    {
+        // The text as it stands is asked about too (when the field loses focus, and so while its
+        // window closes): the rule is asked only about a change.
+        const BroughtIn brought = text == m_last ? BroughtIn() : broughtIn(text, m_last, currentTest());
+        m_refusedText = brought.any ? text : QString();
+        m_refused = brought.refused;
+        return !brought.any;
+    }
+
+protected:
+    bool eventFilter(QObject* watched, QEvent* event) override
+    {
+        if (m_field->isReadOnly())
+            return false;
+        if (event->type() == QEvent::KeyPress)
+            return pasteKey(static_cast<QKeyEvent*>(event));
+        if (watched != m_field)
+            return false;
+        switch (event->type()) {
+        case QEvent::MouseButtonRelease:
+            return pasteSelection(static_cast<QMouseEvent*>(event));
+        case QEvent::Drop:
+            return drop(static_cast<QDropEvent*>(event));
+        case QEvent::ContextMenu:
+            return showContextMenu(static_cast<QContextMenuEvent*>(event));
+        default:
+            return false;
+        }
+    }
+
 private:
+    CharacterTest currentTest() const
+    {
+        return remembered(m_rule.currentTest ? m_rule.currentTest() : CharacterTest());
+    }
+
+    void tell(const QString& leftOut) const
+    {
+        if (!leftOut.isEmpty() && m_rule.leftOut)
+            m_rule.leftOut(leftOut);
+    }
+
+    // The field refused an edit: if the validator refused it for characters the rule keeps out,
+    // the user is told which. (The field refuses too an edit past its length limit.)
+    void tellRefused()
+    {
+        if (m_refusedText.isNull() || m_field->text() != m_refusedText)
+            return;
+        const QString refused = m_refused;
+        m_refusedText.clear();
+        m_refused.clear();
+        tell(refused);
+    }
+
+    // Ctrl+V or Shift+Insert; Ctrl+Shift+Insert takes the mouse selection where there is one.
+    bool pasteKey(QKeyEvent* key)
+    {
+        if (!key->matches(QKeySequence::Paste))
+            return false;
+        const bool selection = key->key() == Qt::Key_Insert &&
+                               key->modifiers() == (Qt::ControlModifier | Qt::ShiftModifier) &&
+                               QGuiApplication::clipboard()->supportsSelection();
+        paste(selection ? QClipboard::Selection : QClipboard::Clipboard);
+        key->accept();
+        return true;
+    }
+
+    // The middle button pastes the mouse selection where the system has one.
+    bool pasteSelection(QMouseEvent* mouse)
+    {
+        if (mouse->button() != Qt::MiddleButton || !QGuiApplication::clipboard()->supportsSelection())
+            return false;
+        m_field->deselect();
+        paste(QClipboard::Selection);
+        return true;
+    }
+
+    void paste(QClipboard::Mode mode)
+    {
+        const QString clip = QGuiApplication::clipboard()->text(mode);
+        const Filtered piece = pieceToInsert(clip, currentTest());
+        if (piece.text == clip && mode == QClipboard::Clipboard) {
+            m_field->paste(); // nothing to leave out: the field's own paste
+            return;
+        }
+        if (!piece.text.isEmpty()) {
+            startUndoStep(m_field);
+            m_field->insert(piece.text);
+            startUndoStep(m_field);
+        }
+        tell(piece.leftOut);
+    }
+
+    // A dropped text goes in cleaned, by the field's own drop.
+    bool drop(QDropEvent* event)
+    {
+        const QMimeData* data = event->mimeData();
+        if (!data || !data->hasText())
+            return false;
+        const QString text = data->text();
+        const Filtered piece = pieceToInsert(text, currentTest());
+        if (piece.text == text)
+            return false;
+        if (piece.text.isEmpty()) {
+            event->ignore();
+        } else {
+            QMimeData cleanData;
+            cleanData.setText(piece.text);
+            QDropEvent clean(event->position(), event->possibleActions(), &cleanData, event->buttons(),
+                             event->modifiers());
+            clean.setDropAction(event->dropAction());
+            QCoreApplication::sendEvent(m_field, &clean); // passes this filter again, with nothing to clean
+            event->setDropAction(clean.dropAction());
+            event->setAccepted(clean.isAccepted());
+        }
+        tell(piece.leftOut);
+        return true;
+    }
+
+    // The field's own menu, whose Paste pastes as the keys do.
+    bool showContextMenu(QContextMenuEvent* event)
+    {
+        if (m_field->contextMenuPolicy() != Qt::DefaultContextMenu)
+            return false;
+        QMenu* menu = m_field->createStandardContextMenu();
+        for (QAction* action : menu->actions()) {
+            // The toolkit connects its Paste item by the slot's name.
+            if (disconnect(action, &QAction::triggered, m_field, &QLineEdit::paste) ||
+                disconnect(action, SIGNAL(triggered()), m_field, SLOT(paste())))
+                connect(action, &QAction::triggered, this, [this] { paste(QClipboard::Clipboard); });
+        }
+        menu->setAttribute(Qt::WA_DeleteOnClose);
+        menu->popup(event->globalPos());
+        event->accept();
+        return true;
+    }
+
+    // A text set from code is cleaned as it stands; what the user typed, pasted or dropped reaches
+    // here already clean.
     void check()
     {
         // The field's own text, not the signal's: a change made by an earlier receiver of the same
         // signal has already replaced it.
         const QString text = m_field->text();
+        const CharacterTest isRefused = currentTest();
+        if (!broughtIn(text, m_last, isRefused).any) {
+            m_last = text;
+            return;
+        }
         qsizetype cursor = m_field->cursorPosition();
         const QString oneLine = hasLineBreak(text) ? cutAtInsertedBreak(text, cursor) : text;
-        const std::function<bool(char32_t)> isRefused =
-            m_rule.currentTest ? m_rule.currentTest() : std::function<bool(char32_t)>();
-        const Filtered filtered =
-            isRefused ? withoutRefused(oneLine, cursor, isRefused) : Filtered{oneLine, cursor, QString()};
+        const Filtered filtered = withoutRefused(oneLine, cursor, isRefused);
         m_last = filtered.text;
         if (filtered.text == text)
             return;
         m_field->setText(filtered.text);
         m_field->setCursorPosition(int(std::min(filtered.cursor, filtered.text.size())));
-        if (!filtered.leftOut.isEmpty() && m_rule.leftOut)
-            m_rule.leftOut(filtered.leftOut);
     }
 
     // What an edit inserted is cut at its first line break; the field's text around it stays. The
@@ -99,9 +347,23 @@ private:
     }
 
     QLineEdit* m_field;
-    QString m_last;
+    QString m_last; // the text the field last held, to tell what an edit brought in
     RefusedCharacters m_rule;
+    QString m_refusedText; // the last text the validator refused, and the refused characters it held
+    QString m_refused;
 };
+
+OneLineValidator::OneLineValidator(OneLineGuard* guard, const QValidator* own)
+    : QValidator(guard), m_guard(guard), m_own(own)
+{
+}
+
+QValidator::State OneLineValidator::validate(QString& input, int& pos) const
+{
+    if (!m_guard->takes(input))
+        return Invalid;
+    return m_own ? m_own->validate(input, pos) : Acceptable;
+}
 
 OneLineGuard* guardOf(QLineEdit* field)
 {

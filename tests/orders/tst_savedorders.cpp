@@ -198,6 +198,70 @@ private slots:
         QVERIFY(fromIndex(folder->read(u"draft/draft.list"_s)).endsWith(kept + u"|03.10.2017|"_s + file + u"\r\n"_s));
     }
 
+    // Around its guard the name field edits as any field does: a refused key changes nothing, not
+    // even the selection, and Ctrl+Z takes back the last typing or paste.
+    void orderNameFieldUndoesLikeAnyField_data()
+    {
+        QTest::addColumn<QString>("typed"); // null: the field's first text, all of it selected
+        QTest::addColumn<QString>("how");
+        QTest::addColumn<QString>("input");
+        QTest::addColumn<QString>("shown");
+        QTest::addColumn<QString>("selected");
+        QTest::addColumn<QString>("undone");
+        QTest::addColumn<QString>("selectedUndone");
+        const QString first = u"Новый заказ"_s;
+        const QString tormoza = u"Тормоза"_s;
+        QTest::newRow("all selected, / typed") << QString() << u"type"_s << u"/"_s << first << first << first << first;
+        QTest::newRow("typed, / refused, Ctrl+Z")
+            << tormoza << u"type"_s << u"/"_s << tormoza << QString() << QString() << QString();
+        QTest::newRow("all selected, Ctrl+V")
+            << QString() << u"Ctrl+V"_s << u"a/b\nc"_s << u"ab"_s << QString() << first << first;
+        QTest::newRow("typed, Ctrl+V") << tormoza << u"Ctrl+V"_s << u"a/b\nc"_s << u"Тормозаab"_s << QString()
+                                       << tormoza << QString();
+        QTest::newRow("typed, the menu's Paste")
+            << tormoza << u"menu"_s << u"a/b\nc"_s << u"Тормозаab"_s << QString() << tormoza << QString();
+    }
+    void orderNameFieldUndoesLikeAnyField()
+    {
+        QFETCH(QString, typed);
+        QFETCH(QString, how);
+        QFETCH(QString, input);
+        QFETCH(QString, shown);
+        QFETCH(QString, selected);
+        QFETCH(QString, undone);
+        QFETCH(QString, selectedUndone);
+        QToolTip::hideText(); // a hint of an earlier test
+        QTRY_VERIFY(!QToolTip::isVisible());
+        form->show();
+        QVERIFY(QTest::qWaitForWindowExposed(form.get()));
+        form->SpeedButton5->trigger();
+        QLineEdit* field = form->Edit1;
+        field->setFocus();
+        if (typed.isNull()) {
+            QTest::keyClick(field, Qt::Key_A, Qt::ControlModifier);
+        } else {
+            field->setText(QString());
+            typeText(field, typed);
+        }
+        if (how == u"type"_s) {
+            typeText(field, input);
+        } else {
+            QGuiApplication::clipboard()->setText(input);
+            if (how == u"menu"_s)
+                pasteFromContextMenu(field);
+            else
+                QTest::keyClick(field, Qt::Key_V, Qt::ControlModifier);
+        }
+        QCOMPARE(field->text(), shown);
+        QCOMPARE(field->selectedText(), selected);
+        QTRY_VERIFY(QToolTip::isVisible());
+        QVERIFY(QToolTip::text().contains(u"\\ / : * ? \" < > |"_s));
+
+        QTest::keyClick(field, Qt::Key_Z, Qt::ControlModifier);
+        QCOMPARE(field->text(), undone);
+        QCOMPARE(field->selectedText(), selectedUndone);
+    }
+
     // A name the field cannot keep out is stopped before anything is written, with a notice saying
     // why; the basket stays as it was and still counts as unsaved.
     void draftNameTheFieldLetsThroughIsExplained_data()

@@ -6,6 +6,7 @@
 #include <QAction>
 #include <QApplication>
 #include <QContextMenuEvent>
+#include <QLineEdit>
 #include <QMainWindow>
 #include <QMenu>
 #include <QMenuBar>
@@ -56,6 +57,23 @@ void choosePopupItem(QAbstractItemView* view, const QPoint& at, QAction* item)
     QContextMenuEvent request(QContextMenuEvent::Mouse, at, area->mapToGlobal(at));
     QApplication::sendEvent(area, &request);
     clickItem(menu, item);
+}
+
+void pasteFromContextMenu(QLineEdit* field)
+{
+    // Through the window, which turns the right button into the request for the menu.
+    QWidget* window = field->window();
+    QTest::mouseClick(window->windowHandle(), Qt::RightButton, {}, field->mapTo(window, field->rect().center()));
+    QMenu* menu = nullptr;
+    QTRY_VERIFY((menu = qobject_cast<QMenu*>(QApplication::activePopupWidget())));
+    const QString paste = QCoreApplication::translate("QLineEdit", "&Paste");
+    for (QAction* item : menu->actions()) {
+        if (item->text().section(u'\t', 0, 0) == paste) {
+            clickItem(menu, item);
+            return;
+        }
+    }
+    QFAIL("the field's menu has no Paste item");
 }
 
 void typeText(QWidget* widget, const QString& text)

@@ -3,6 +3,7 @@
 
 class QAbstractItemView;
 class QAction;
+class QLineEdit;
 class QMainWindow;
 class QString;
 class QWidget;
@@ -14,6 +15,8 @@ class QWidget;
 void chooseMenuItem(QMainWindow* window, QAction* item);
 // Opens the view's pop-up menu with a right click at a point of its viewport and clicks the item.
 void choosePopupItem(QAbstractItemView* view, const QPoint& at, QAction* item);
+// Opens a shown field's own pop-up menu with a right click in its window and clicks its Paste item.
+void pasteFromContextMenu(QLineEdit* field);
 
 // Types the text into the widget a character at a time, as a keyboard of any layout does: each key
 // press carries its character (a pair of surrogates as one), which QTest::keyClicks cannot do

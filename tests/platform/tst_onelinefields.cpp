@@ -1,0 +1,222 @@
+#include "app/tform1.h"
+#include "orders/tform6.h"
+#include "platform/onelinefields.h"
+#include "programfolder.h"
+#include "userpress.h"
+
+#include <QApplication>
+#include <QClipboard>
+#include <QComboBox>
+#include <QLineEdit>
+#include <QMimeData>
+#include <QTest>
+#include <QVBoxLayout>
+
+#include <memory>
+
+using namespace Qt::StringLiterals;
+
+// A one-line field behaves as any line edit around its guard: a key that would bring in what the
+// field does not take changes nothing, and a paste or a drop, cut at its first line break and
+// without the refused characters, is one step that Ctrl+Z takes back.
+class TestOneLineFields : public QObject {
+    Q_OBJECT
+private:
+    std::unique_ptr<QWidget> window;
+    QLineEdit* named = nullptr; // refuses "/" and "|", as the order name does among others
+    QLineEdit* plain = nullptr; // one line, nothing refused
+    QComboBox* combo = nullptr; // its field gets the keys from the combo box
+    QStringList told;
+
+    QLineEdit* field(const QString& which) const
+    {
+        return which == u"named"_s ? named : which == u"plain"_s ? plain : combo->lineEdit();
+    }
+    // The widget the keys go to: a combo box keeps the focus for its field.
+    QWidget* keys(const QString& which) const
+    {
+        if (which == u"combo"_s)
+            return combo;
+        return field(which);
+    }
+    static void undo(QWidget* target) { QTest::keyClick(target, Qt::Key_Z, Qt::ControlModifier); }
+
+private slots:
+    void init()
+    {
+        window = std::make_unique<QWidget>();
+        auto* layout = new QVBoxLayout(window.get());
+        named = new QLineEdit;
+        plain = new QLineEdit;
+        combo = new QComboBox;
+        combo->setEditable(true);
+        for (QWidget* widget :
+             {static_cast<QWidget*>(named), static_cast<QWidget*>(plain), static_cast<QWidget*>(combo)})
+            layout->addWidget(widget);
+        keepToOneLine(plain);
+        keepToOneLine(combo->lineEdit());
+        told.clear();
+        refuseCharacters(named, {[] { return [](char32_t c) { return c == U'/' || c == U'|'; }; },
+                                 [this](const QString& leftOut) { told.append(leftOut); }});
+        window->show();
+        QVERIFY(QTest::qWaitForWindowExposed(window.get()));
+    }
+    void cleanup() { window.reset(); }
+
+    void aRefusedKeyChangesNothing_data()
+    {
+        QTest::addColumn<QString>("typed");
+        QTest::addColumn<bool>("selectAll");
+        QTest::addColumn<QString>("selected");
+        QTest::newRow("the whole text selected") << u"Новый заказ"_s << true << u"Новый заказ"_s;
+        QTest::newRow("the cursor at the end") << u"Тормоза"_s << false << QString();
+    }
+    void aRefusedKeyChangesNothing()
+    {
+        QFETCH(QString, typed);
+        QFETCH(bool, selectAll);
+        QFETCH(QString, selected);
+        named->setFocus();
+        typeText(named, typed);
+        if (selectAll)
+            QTest::keyClick(named, Qt::Key_A, Qt::ControlModifier);
+        typeText(named, u"/"_s);
+        QCOMPARE(named->text(), typed);
+        QCOMPARE(named->selectedText(), selected);
+        QCOMPARE(told, QStringList{u"/"_s});
+        // The typing before it is still there to undo.
+        undo(named);
+        QCOMPARE(named->text(), QString());
+    }
+
+    void aPasteIsOneStepToUndo_data()
+    {
+        QTest::addColumn<QString>("which");
+        QTest::addColumn<QString>("typed");
+        QTest::addColumn<int>("selectFrom"); // -1: no selection
+        QTest::addColumn<int>("selectLength");
+        QTest::addColumn<QString>("how");
+        QTest::addColumn<QString>("clip");
+        QTest::addColumn<QString>("pasted");
+        QTest::addColumn<QString>("selectedAfter");
+        QTest::addColumn<QString>("leftOut");
+        QTest::addColumn<QString>("typedAfter"); // typed after the paste: undone on its own
+        QTest::addColumn<QString>("undone");     // the text after Ctrl+Z takes the paste back
+        QTest::addColumn<QString>("selectedUndone");
+        const QString tormoza = u"Тормоза"_s;
+        QTest::newRow("Ctrl+V after typing") << u"named"_s << tormoza << -1 << 0 << u"Ctrl+V"_s << u"a/b\nc"_s
+                                             << u"Тормозаab"_s << QString() << u"/"_s << u"!"_s << tormoza << QString();
+        QTest::newRow("Ctrl+V over a selection")
+            << u"named"_s << u"Новый заказ"_s << 6 << 5 << u"Ctrl+V"_s << u"a/b\nc"_s << u"Новый ab"_s << QString()
+            << u"/"_s << u"!"_s << u"Новый заказ"_s << u"заказ"_s;
+        QTest::newRow("Shift+Insert") << u"named"_s << tormoza << -1 << 0 << u"Shift+Insert"_s << u"x|y"_s
+                                      << u"Тормозаxy"_s << QString() << u"|"_s << u"!"_s << tormoza << QString();
+        QTest::newRow("the menu's Paste") << u"named"_s << tormoza << -1 << 0 << u"menu"_s << u"a/b\nc"_s
+                                          << u"Тормозаab"_s << QString() << u"/"_s << u"!"_s << tormoza << QString();
+        QTest::newRow("the middle button") << u"named"_s << tormoza << -1 << 0 << u"middle"_s << u"a/b\nc"_s
+                                           << u"Тормозаab"_s << QString() << u"/"_s << u"!"_s << tormoza << QString();
+        // The field's own drop, at the start of the text; what is typed after it joins its step.
+        QTest::newRow("dropped") << u"named"_s << tormoza << -1 << 0 << u"drop"_s << u"a/b\nc"_s << u"abТормоза"_s
+                                 << QString() << u"/"_s << QString() << tormoza << QString();
+        QTest::newRow("nothing left to paste") << u"named"_s << tormoza << 0 << 7 << u"Ctrl+V"_s << u"/|/"_s << tormoza
+                                               << tormoza << u"/|/"_s << QString() << QString() << QString();
+        QTest::newRow("a field that refuses nothing")
+            << u"plain"_s << tormoza << -1 << 0 << u"Ctrl+V"_s << u"a/b\r\nc"_s << u"Тормозаa/b"_s << QString()
+            << QString() << u"!"_s << tormoza << QString();
+        QTest::newRow("a combo box's field")
+            << u"combo"_s << tormoza << -1 << 0 << u"Ctrl+V"_s << u"a/b\nc"_s << u"Тормозаa/b"_s << QString()
+            << QString() << u"!"_s << tormoza << QString();
+    }
+    void aPasteIsOneStepToUndo()
+    {
+        QFETCH(QString, which);
+        QFETCH(QString, typed);
+        QFETCH(int, selectFrom);
+        QFETCH(int, selectLength);
+        QFETCH(QString, how);
+        QFETCH(QString, clip);
+        QFETCH(QString, pasted);
+        QFETCH(QString, selectedAfter);
+        QFETCH(QString, leftOut);
+        QFETCH(QString, typedAfter);
+        QFETCH(QString, undone);
+        QFETCH(QString, selectedUndone);
+        QClipboard* clipboard = QGuiApplication::clipboard();
+        if (how == u"middle"_s && !clipboard->supportsSelection())
+            QSKIP("no mouse selection to paste on this platform");
+        QLineEdit* edit = field(which);
+        keys(which)->setFocus();
+        typeText(keys(which), typed);
+        if (selectFrom >= 0)
+            edit->setSelection(selectFrom, selectLength);
+
+        if (how == u"drop"_s) {
+            QMimeData data;
+            data.setText(clip);
+            // As the windowing system delivers a drag: it enters the field, then drops there.
+            const QPoint at(2, edit->height() / 2);
+            QDragEnterEvent enter(at, Qt::CopyAction, &data, Qt::LeftButton, Qt::NoModifier);
+            QApplication::sendEvent(edit, &enter);
+            QDropEvent drop(at, Qt::CopyAction, &data, Qt::LeftButton, Qt::NoModifier);
+            QApplication::sendEvent(edit, &drop);
+            QVERIFY(drop.isAccepted());
+        } else if (how == u"middle"_s) {
+            clipboard->setText(clip, QClipboard::Selection);
+            QTest::mouseClick(edit, Qt::MiddleButton, {}, QPoint(edit->width() - 2, edit->height() / 2));
+        } else {
+            clipboard->setText(clip);
+            if (how == u"menu"_s)
+                pasteFromContextMenu(edit);
+            else if (how == u"Shift+Insert"_s)
+                QTest::keyClick(keys(which), Qt::Key_Insert, Qt::ShiftModifier);
+            else
+                QTest::keyClick(keys(which), Qt::Key_V, Qt::ControlModifier);
+        }
+        QCOMPARE(edit->text(), pasted);
+        QCOMPARE(edit->selectedText(), selectedAfter);
+        QCOMPARE(told.join(QString()), leftOut);
+
+        if (!typedAfter.isEmpty()) {
+            typeText(keys(which), typedAfter);
+            undo(keys(which));
+            QCOMPARE(edit->text(), pasted);
+        }
+        if (!undone.isNull()) {
+            undo(keys(which));
+            QCOMPARE(edit->text(), undone);
+            QCOMPARE(edit->selectedText(), selectedUndone);
+        }
+    }
+
+    // Every one-line field of the window takes a paste with a line break as one step to undo.
+    void everyFieldOfTheWindowUndoesACutPaste_data()
+    {
+        QTest::addColumn<QString>("which");
+        for (const char* which : {"Edit2", "Edit5", "ComboBox5", "Form6.Edit1"})
+            QTest::newRow(which) << QString::fromLatin1(which);
+    }
+    void everyFieldOfTheWindowUndoesACutPaste()
+    {
+        QFETCH(QString, which);
+        ProgramFolder folder;
+        TForm1 form(folder.path());
+        QLineEdit* edit = which == u"Edit2"_s       ? form.Edit2
+                          : which == u"Edit5"_s     ? form.Edit5
+                          : which == u"ComboBox5"_s ? form.ComboBox5->lineEdit()
+                                                    : form.Form6->Edit1;
+        QWidget* keys = edit;
+        if (which == u"ComboBox5"_s)
+            keys = form.ComboBox5;
+        form.show();
+        edit->setText(QString());
+        typeText(keys, u"12"_s); // the quantity field takes digits only
+        QGuiApplication::clipboard()->setText(u"34\r\n56"_s);
+        QTest::keyClick(keys, Qt::Key_V, Qt::ControlModifier);
+        QCOMPARE(edit->text(), u"1234"_s);
+        undo(keys);
+        QCOMPARE(edit->text(), u"12"_s);
+    }
+};
+
+QTEST_MAIN(TestOneLineFields)
+#include "tst_onelinefields.moc"
