@@ -40,5 +40,5 @@ QString unsentMessageNotice(const SmtpResult& result, const QString& host)
 
 QString unrecordedOrderNotice(const FileError& error)
 {
-    return QStringLiteral("Заказ ушёл менеджеру, но не сохранён в отправленных заказах. ") + fileFailureSentence(error);
+    return fileFailureNotice(QStringLiteral("Заказ ушёл менеджеру, но не сохранён в отправленных заказах"), error);
 }

@@ -3,32 +3,25 @@
 #include "platform/fileerror.h"
 
 namespace {
-
-QString failureNotice(const QString& whatDidNotHappen, const QString& why)
-{
-    return whatDidNotHappen + QStringLiteral(". ") + why;
-}
-
 const QString orderNotOpened = QStringLiteral("Заказ не открыт");
-
 } // namespace
 
 QString draftNotSavedNotice(const FileError& error)
 {
-    return failureNotice(QStringLiteral("Черновик не сохранён"), fileFailureSentence(error));
+    return fileFailureNotice(QStringLiteral("Черновик не сохранён"), error);
 }
 
 QString orderTextNotSavedNotice(const FileError& error)
 {
-    return failureNotice(QStringLiteral("Текст заказа не сохранён"), fileFailureSentence(error));
+    return fileFailureNotice(QStringLiteral("Текст заказа не сохранён"), error);
 }
 
 QString orderNotOpenedNotice(const FileError& error)
 {
-    return failureNotice(orderNotOpened, fileFailureSentence(error));
+    return fileFailureNotice(orderNotOpened, error);
 }
 
 QString orderWithoutFileNotice()
 {
-    return failureNotice(orderNotOpened, QStringLiteral("В списке заказов не указан файл этого заказа."));
+    return orderNotOpened + QStringLiteral(". В списке заказов не указан файл этого заказа.");
 }

@@ -46,3 +46,8 @@ QString fileFailureSentence(const FileError& error)
         sentence += QStringLiteral(": ") + reason;
     return sentence + u'.';
 }
+
+QString fileFailureNotice(const QString& whatDidNotHappen, const FileError& error)
+{
+    return whatDidNotHappen + QStringLiteral(". ") + fileFailureSentence(error);
+}

@@ -23,3 +23,6 @@ private:
 // What failed, for the user, in Russian: "Не удалось записать файл «…»: на диске нет места." The
 // reason is left out when the system gave none the user could act on.
 QString fileFailureSentence(const FileError& error);
+
+// The notice for what the failure kept from happening: "Черновик не сохранён. Не удалось записать…".
+QString fileFailureNotice(const QString& whatDidNotHappen, const FileError& error);

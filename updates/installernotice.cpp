@@ -40,7 +40,7 @@ QString installerFailureNotice(const FileDownload& download, const QString& host
     case FileDownload::Result::EmptyBody:
         return notDownloaded + u"сервер %1 прислал пустой файл установки."_s.arg(host);
     case FileDownload::Result::NotWritten:
-        return u"Новая версия программы не сохранена. "_s + fileFailureSentence(download.writeFailure.value());
+        return fileFailureNotice(u"Новая версия программы не сохранена"_s, download.writeFailure.value());
     case FileDownload::Result::Written:
         break;
     }
