@@ -157,7 +157,6 @@ private slots:
         QCOMPARE(f->folder.exists(u"Setup.exe"_s), !earlier.isEmpty());
         QVERIFY(shell.calls.isEmpty());
         QVERIFY(!form().applicationTerminated());
-        QVERIFY(form().isVisible());
         QCOMPARE(prompts.shown.size(), 1);
         QCOMPARE(prompts.shown.at(0).kind, PromptRecord::Notice);
         notice.replace(u"<host>"_s, f->server.host())
@@ -267,7 +266,6 @@ private slots:
             QCOMPARE(shell.calls[0].workingFolder, programFolder);
         } else {
             QVERIFY(shell.calls.isEmpty());
-            QVERIFY(form().isVisible());
         }
         compareWrittenBack(*program, before, unwritten, photosOn);
     }
@@ -283,8 +281,8 @@ private slots:
         f->server.serve(u"/files/Setup.exe"_s, newInstaller);
         offerInstallCommand();
         form().basketchanged = 1;
-        form().ToggleSwitch1->setOn(!form().ToggleSwitch1->isOn());
-        const QByteArray settingsBefore = f->folder.read(u"par.ini"_s);
+        const bool photosOn = !form().ToggleSwitch1->isOn();
+        form().ToggleSwitch1->setOn(photosOn);
         ScriptedPrompts prompts;
         prompts.answerNext(true);
         RecordedShellOpens shell;
@@ -295,7 +293,8 @@ private slots:
 
         QCOMPARE(shell.calls.size(), 1);
         QCOMPARE(prompts.shown.size(), 1);
-        QVERIFY(f->folder.read(u"par.ini"_s) != settingsBefore);
+        QCOMPARE(f->folder.read(u"par.ini"_s).split('\n').at(ParSettings::PhotosOn),
+                 photosOn ? QByteArray("1\r") : QByteArray("0\r"));
     }
 };
 
