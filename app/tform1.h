@@ -229,7 +229,8 @@ private:
 
     // The end of the run, for the window's close and the installer start alike: the question about a
     // changed basket, and the search history, settings and requisites written back whatever the
-    // answer. False when the user chose to stay.
+    // answer; one notice names each of them that could not be written. False when the user chose
+    // to stay.
     bool writeBackAtEnd();
 
     void setSearchVisible(bool visible);

@@ -7,6 +7,7 @@
 #include "app/requisites.h"
 #include "app/startuperror.h"
 #include "app/windowgeometry.h"
+#include "app/writebackfailures.h"
 #include "catalogue/pricelistmodel.h"
 #include "catcher/handlerguard.h"
 #include "platform/activityindicator.h"
@@ -209,8 +210,11 @@ void TForm1::FormClose(bool& keepOpen)
 
 bool TForm1::writeBackAtEnd()
 {
+    // A file kept because it could not be read at the start is no failure: it holds the user's own.
+    WriteBackFailures failures;
     if (!m_keepHistoryFile)
-        writeOrWarn([&] { ListBox9.saveToFile(filePath(ProgramFiles::searchHistory)); });
+        failures.attempt(QStringLiteral("История поиска не сохранена"),
+                         [&] { ListBox9.saveToFile(filePath(ProgramFiles::searchHistory)); });
 
     const bool ending = basketchanged != 1 || askQuestion(this, lang(119), lang(118));
 
@@ -243,11 +247,17 @@ bool TForm1::writeBackAtEnd()
     if (!isMinimized())
         setPar(WindowMaximized, isMaximized() ? QStringLiteral("1") : QStringLiteral("0"));
     if (!m_keepSettingsFile)
-        writeOrWarn([&] { ListBoxpar.saveToFile(filePath(ProgramFiles::settings)); });
+        failures.attempt(QStringLiteral("Настройки программы не сохранены"),
+                         [&] { ListBoxpar.saveToFile(filePath(ProgramFiles::settings)); });
 
     Memo3.text() = Requisites::withFields(Memo3.text(), {Edit5->text(), ComboBox1->currentText(), Edit6->text(),
                                                          Edit7->text(), Edit8->text(), Edit9->text()});
-    writeOrWarn([&] { Memo3.saveToFile(filePath(ProgramFiles::requisites)); });
+    failures.attempt(QStringLiteral("Реквизиты не сохранены"),
+                     [&] { Memo3.saveToFile(filePath(ProgramFiles::requisites)); });
+
+    // One notice for all of them, before the program ends.
+    if (!failures.isEmpty())
+        showNotice(this, failures.notice());
     return ending;
 }
 

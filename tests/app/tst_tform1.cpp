@@ -10,6 +10,7 @@
 #include "settingsfile.h"
 #include "smalldisk.h"
 #include "unreadablefiles.h"
+#include "writtenback.h"
 
 #include <QClipboard>
 #include <QComboBox>
@@ -279,28 +280,99 @@ private slots:
         QCOMPARE(folder->read(u"search.ini"_s), ansi(u"фильтр\r\nколодки*\r\n"_s));
     }
 
-    // A close on a full disk leaves every file it writes as it was.
-    void closeOnAFullDiskKeepsTheFiles()
+    // A file the close cannot write back is named, with the reason, in one notice shown before the
+    // program ends; the files that can be written are written, and one left alone because it could
+    // not be read at the start is not named. The close then ends the program, or not, as it would.
+    void closeNamesEachFileItCouldNotWrite_data()
     {
-        SmallDisk disk;
-        if (!disk.mounted())
-            QSKIP("mounting a small file system needs root");
-        ProgramFolder onDisk(disk.path());
-        onDisk.write(u"search.ini"_s, ansi(u"фильтр\r\n"_s));
-        onDisk.write(u"user.ini"_s, ansi(u"ООО Ромашка"_s));
-        onDisk.write(u"par.ini"_s, settingsWith({}));
-        const QStringList files{u"search.ini"_s, u"user.ini"_s, u"par.ini"_s};
-        QList<QByteArray> before;
-        for (const QString& file : files)
-            before.append(onDisk.read(file));
-        auto form = std::make_unique<TForm1>(onDisk.path());
+        QTest::addColumn<QString>("failure");
+        QTest::addColumn<bool>("settingsUnreadable"); // "par.ini" could not be read at the start
+        QTest::addColumn<int>("basketchanged");
+        QTest::addColumn<bool>("yes");
+        addWriteBackOutcomeColumns();
+
+        const QStringList all = writtenBackFiles();
+        const QString noRights = u"нет прав на запись в эту папку или в этот файл"_s;
+        const QString noRoom = u"на диске нет места"_s;
+        QTest::newRow("nothing fails") << u"none"_s << false << 0 << false << QStringList() << QString() << true;
+        QTest::newRow("nothing fails, changed basket, No")
+            << u"none"_s << false << 1 << false << QStringList() << QString() << false;
+        QTest::newRow("read-only program folder")
+            << u"read-only folder"_s << false << 0 << false << all << noRights << true;
+        QTest::newRow("read-only program folder, changed basket, Yes")
+            << u"read-only folder"_s << false << 1 << true << all << noRights << true;
+        QTest::newRow("read-only program folder, changed basket, No")
+            << u"read-only folder"_s << false << 1 << false << all << noRights << false;
+        QTest::newRow("read-only program folder, settings unreadable at the start")
+            << u"read-only folder"_s << true << 0 << false << QStringList{u"search.ini"_s, u"user.ini"_s} << noRights
+            << true;
+        QTest::newRow("full disk") << u"full disk"_s << false << 0 << false << all << noRoom << true;
+        // Room for one block: the small files fit, the long history does not.
+        QTest::newRow("nearly full disk")
+            << u"nearly full disk"_s << false << 0 << false << QStringList{u"search.ini"_s} << noRoom << true;
+    }
+    void closeNamesEachFileItCouldNotWrite()
+    {
+        QFETCH(QString, failure);
+        QFETCH(bool, settingsUnreadable);
+        QFETCH(int, basketchanged);
+        QFETCH(bool, yes);
+        QFETCH(QStringList, unwritten);
+        QFETCH(QString, reason);
+        QFETCH(bool, ends);
+        std::unique_ptr<ProgramFolderOnSmallDisk> onDisk;
+        const ProgramFolder* program = folder.get();
+        if (failure.endsWith(u"full disk"_s)) {
+            onDisk = std::make_unique<ProgramFolderOnSmallDisk>();
+            if (!onDisk->disk.mounted())
+                QSKIP("mounting a small file system needs root");
+            program = &onDisk->folder;
+        }
+        program->write(u"search.ini"_s, longSearchHistory());
+        program->write(u"user.ini"_s, ansi(u"ООО Ромашка"_s));
+        program->write(u"par.ini"_s, settingsWith({{ParSettings::PhotosOn, "0"}}));
+        const QMap<QString, QByteArray> before = readWrittenBackFiles(*program);
+        std::unique_ptr<TForm1> form;
+        {
+            std::unique_ptr<UnreadableFiles> unreadable;
+            if (settingsUnreadable) {
+                unreadable =
+                    std::make_unique<UnreadableFiles>(program->path(), QStringList{program->filePath(u"par.ini"_s)});
+                if (!unreadable->unreadable())
+                    QSKIP("cannot make a file unreadable here");
+            }
+            form = std::make_unique<TForm1>(program->path());
+        }
+        form->show();
+        // What the user changed during the run: a search, a requisite and the photo switch.
         form->ComboBox5->setEditText(u"колодки"_s);
         form->Button2->click(); // a search adds to the history
         form->Edit5->setText(u"ООО Лютик"_s);
-        disk.fill();
-        QVERIFY(form->close());
-        for (qsizetype i = 0; i < files.size(); ++i)
-            QCOMPARE(onDisk.read(files.at(i)), before.at(i));
+        form->ToggleSwitch1->setOn(true);
+        form->basketchanged = basketchanged;
+        std::unique_ptr<UnwritableFolders> readOnly;
+        if (failure == u"read-only folder") {
+            readOnly = std::make_unique<UnwritableFolders>(program->path(), QStringList{program->path()});
+            if (!readOnly->unwritable())
+                QSKIP("cannot make a folder read-only here");
+        } else if (failure == u"full disk") {
+            onDisk->disk.fill();
+        } else if (failure == u"nearly full disk") {
+            onDisk->disk.fill(1);
+        }
+        ScriptedPrompts prompts;
+        prompts.answerNext(yes);
+
+        form->close();
+
+        readOnly.reset();
+        QCOMPARE(form->applicationTerminated(), ends);
+        compareEndPrompts(prompts.shown, basketchanged == 1 ? languageLine(119) : QString(),
+                          unwritten.isEmpty() ? QString() : writeBackNotice(program->path(), unwritten, reason));
+        if (QTest::currentTestFailed())
+            return;
+        compareWrittenBack(*program, before, settingsUnreadable ? unwritten + QStringList{u"par.ini"_s} : unwritten,
+                           true);
     }
 
     // A settings file or history that exists but cannot be read is left alone at the close: the

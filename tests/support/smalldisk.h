@@ -1,4 +1,6 @@
 #pragma once
+#include "programfolder.h"
+
 #include <QString>
 #include <QTemporaryDir>
 
@@ -13,10 +15,16 @@ public:
 
     bool mounted() const { return m_mounted; }
     QString path() const { return m_mountPoint.path(); }
-    // Takes every free block, so the next write that needs one fails for want of space.
-    void fill();
+    // Takes every free block but the given number, so a write that needs more fails for want of space.
+    void fill(int blocksLeft = 0);
 
 private:
     QTemporaryDir m_mountPoint;
     bool m_mounted = false;
+};
+
+// A program folder on a small disk of its own, for a test that fills the disk under the program.
+struct ProgramFolderOnSmallDisk {
+    SmallDisk disk;
+    ProgramFolder folder{disk.path()};
 };

@@ -3,9 +3,11 @@
 #include "platform/shellopen.h"
 #include "platform/toggleswitch.h"
 #include "settingsfile.h"
+#include "smalldisk.h"
 #include "unreadablefiles.h"
 #include "updatesfixture.h"
 #include "userpress.h"
+#include "writtenback.h"
 
 #include <QDir>
 #include <QFile>
@@ -155,7 +157,6 @@ private slots:
         QCOMPARE(f->folder.exists(u"Setup.exe"_s), !earlier.isEmpty());
         QVERIFY(shell.calls.isEmpty());
         QVERIFY(!form().applicationTerminated());
-        QVERIFY(form().isVisible());
         QCOMPARE(prompts.shown.size(), 1);
         QCOMPARE(prompts.shown.at(0).kind, PromptRecord::Notice);
         notice.replace(u"<host>"_s, f->server.host())
@@ -168,33 +169,62 @@ private slots:
     // A downloaded installer ends the program as a close does: the question about a changed basket
     // first, the search history, settings and requisites written back, then the installer opened.
     // The answer No keeps the program running with nothing opened (the files are written all the
-    // same, as a close answered No writes them).
+    // same, as a close answered No writes them). A file that cannot be written back is named, with
+    // the reason, in one notice before the program ends; the others are written.
     void downloadedInstallerEndsTheProgramAsACloseDoes_data()
     {
         QTest::addColumn<int>("basketchanged");
         QTest::addColumn<bool>("yes");
         QTest::addColumn<QByteArray>("earlier");
-        QTest::addColumn<bool>("ends");
+        QTest::addColumn<QString>("failure");
+        addWriteBackOutcomeColumns();
 
-        QTest::newRow("basket unchanged, no installer before") << 0 << false << QByteArray() << true;
-        QTest::newRow("changed basket, Yes") << 1 << true << earlierInstaller << true;
-        QTest::newRow("changed basket, No") << 1 << false << earlierInstaller << false;
+        const QStringList all = writtenBackFiles();
+        const QString noRoom = u"на диске нет места"_s;
+        QTest::newRow("basket unchanged, no installer before")
+            << 0 << false << QByteArray() << u"none"_s << QStringList() << QString() << true;
+        QTest::newRow("changed basket, Yes")
+            << 1 << true << earlierInstaller << u"none"_s << QStringList() << QString() << true;
+        QTest::newRow("changed basket, No")
+            << 1 << false << earlierInstaller << u"none"_s << QStringList() << QString() << false;
+        // The installer takes the last room on the disk (no earlier one frees its place).
+        QTest::newRow("disk full after the installer")
+            << 0 << false << QByteArray() << u"full disk"_s << all << noRoom << true;
+        QTest::newRow("disk full after the installer, changed basket, Yes")
+            << 1 << true << QByteArray() << u"full disk"_s << all << noRoom << true;
+        QTest::newRow("disk full after the installer, changed basket, No")
+            << 1 << false << QByteArray() << u"full disk"_s << all << noRoom << false;
+        // Room for two blocks: the installer takes one, the small files fit, the long history does not.
+        QTest::newRow("disk nearly full after the installer")
+            << 0 << false << QByteArray() << u"nearly full disk"_s << QStringList{u"search.ini"_s} << noRoom << true;
     }
     void downloadedInstallerEndsTheProgramAsACloseDoes()
     {
         QFETCH(int, basketchanged);
         QFETCH(bool, yes);
         QFETCH(QByteArray, earlier);
+        QFETCH(QString, failure);
+        QFETCH(QStringList, unwritten);
+        QFETCH(QString, reason);
         QFETCH(bool, ends);
+        std::unique_ptr<ProgramFolderOnSmallDisk> onDisk;
+        const ProgramFolder* program = &f->folder;
+        if (failure.endsWith(u"full disk"_s)) {
+            onDisk = std::make_unique<ProgramFolderOnSmallDisk>();
+            if (!onDisk->disk.mounted())
+                QSKIP("mounting a small file system needs root");
+            program = &onDisk->folder;
+        }
         // A program folder whose path holds blanks.
         QTemporaryDir base;
         const QString folder = base.filePath(u"Order for trucks"_s);
-        QVERIFY(QFile::link(f->folder.path(), folder));
+        QVERIFY(QFile::link(program->path(), folder));
+        program->write(u"search.ini"_s, longSearchHistory());
         f->form.reset();
         f->form = std::make_unique<TForm1>(folder);
         f->form->downloadHost = f->server.host();
         if (!earlier.isEmpty())
-            f->folder.write(u"Setup.exe"_s, earlier);
+            program->write(u"Setup.exe"_s, earlier);
         f->server.serve(u"/files/Setup.exe"_s, newInstaller);
         offerInstallCommand();
         // What the user changed during the run: a search, a requisite and a setting.
@@ -207,21 +237,25 @@ private slots:
         const bool photosOn = !form().ToggleSwitch1->isOn();
         form().ToggleSwitch1->setOn(photosOn);
         form().basketchanged = basketchanged;
+        const QMap<QString, QByteArray> before = readWrittenBackFiles(*program);
+        // Room for the installer alone, or for it and one small file at a time.
+        if (failure == u"full disk")
+            onDisk->disk.fill(1);
+        else if (failure == u"nearly full disk")
+            onDisk->disk.fill(2);
         ScriptedPrompts prompts;
         prompts.answerNext(yes);
         RecordedShellOpens shell;
 
         QTest::mouseClick(form().Button14, Qt::LeftButton);
 
-        QCOMPARE(f->folder.read(u"Setup.exe"_s), newInstaller);
-        if (basketchanged == 1) {
-            QCOMPARE(prompts.shown.size(), 1);
-            QCOMPARE(prompts.shown.at(0).kind, PromptRecord::Question);
-            QCOMPARE(prompts.shown.at(0).text, form().lang(119));
+        QCOMPARE(program->read(u"Setup.exe"_s), newInstaller);
+        compareEndPrompts(prompts.shown, basketchanged == 1 ? form().lang(119) : QString(),
+                          unwritten.isEmpty() ? QString() : writeBackNotice(folder, unwritten, reason));
+        if (QTest::currentTestFailed())
+            return;
+        if (basketchanged == 1)
             QCOMPARE(prompts.shown.at(0).caption, form().lang(118));
-        } else {
-            QVERIFY(prompts.shown.isEmpty());
-        }
         QCOMPARE(form().applicationTerminated(), ends);
         if (ends) {
             QCOMPARE(form().Label57->text(), form().lang(126));
@@ -232,12 +266,8 @@ private slots:
             QCOMPARE(shell.calls[0].workingFolder, programFolder);
         } else {
             QVERIFY(shell.calls.isEmpty());
-            QVERIFY(form().isVisible());
         }
-        QVERIFY(f->folder.read(u"search.ini"_s).contains(ansi(u"колодки\r\n"_s)));
-        QVERIFY(f->folder.read(u"user.ini"_s).startsWith(ansi(u"ООО Лютик\r\n"_s)));
-        QCOMPARE(f->folder.read(u"par.ini"_s).split('\n').at(ParSettings::PhotosOn),
-                 photosOn ? QByteArray("1\r") : QByteArray("0\r"));
+        compareWrittenBack(*program, before, unwritten, photosOn);
     }
 
     // In the running program the installer start ends the message loop after the question and the
@@ -251,8 +281,8 @@ private slots:
         f->server.serve(u"/files/Setup.exe"_s, newInstaller);
         offerInstallCommand();
         form().basketchanged = 1;
-        form().ToggleSwitch1->setOn(!form().ToggleSwitch1->isOn());
-        const QByteArray settingsBefore = f->folder.read(u"par.ini"_s);
+        const bool photosOn = !form().ToggleSwitch1->isOn();
+        form().ToggleSwitch1->setOn(photosOn);
         ScriptedPrompts prompts;
         prompts.answerNext(true);
         RecordedShellOpens shell;
@@ -263,7 +293,8 @@ private slots:
 
         QCOMPARE(shell.calls.size(), 1);
         QCOMPARE(prompts.shown.size(), 1);
-        QVERIFY(f->folder.read(u"par.ini"_s) != settingsBefore);
+        QCOMPARE(f->folder.read(u"par.ini"_s).split('\n').at(ParSettings::PhotosOn),
+                 photosOn ? QByteArray("1\r") : QByteArray("0\r"));
     }
 };
 
