@@ -5,6 +5,7 @@
 #include <QTemporaryFile>
 
 #include <sys/fsuid.h>
+#include <sys/stat.h>
 #include <unistd.h>
 
 namespace {
@@ -80,4 +81,28 @@ bool UnwritableFolders::unwritable() const
             return false;
     }
     return true;
+}
+
+UndeletableFiles::UndeletableFiles(const QString& programFolder, const QString& folder, const QStringList& paths)
+    : m_folder(folder)
+{
+    if (::geteuid() != 0)
+        return;
+    QFile::setPermissions(programFolder, everyone);
+    QDirIterator entries(folder, QDir::AllEntries | QDir::NoDotAndDotDot | QDir::Hidden);
+    while (entries.hasNext()) {
+        const QString entry = entries.next();
+        QFile::setPermissions(entry, everyone);
+        if (!paths.contains(entry) && ::chown(QFile::encodeName(entry).constData(), nobody, nobody) != 0)
+            return;
+    }
+    if (::chmod(QFile::encodeName(folder).constData(), S_ISVTX | 0777) != 0)
+        return;
+    m_formerFileUser = accessFilesAsNobody();
+}
+
+UndeletableFiles::~UndeletableFiles()
+{
+    restoreFileUser(m_formerFileUser);
+    ::chmod(QFile::encodeName(m_folder).constData(), 0777);
 }

@@ -39,3 +39,21 @@ private:
     QStringList m_folders;
     int m_formerFileUser = -1;
 };
+
+// Makes files impossible to remove while their folder stays writable, as in a folder several users
+// share: the folder gets the sticky bit and the files stay root's, while the folder's other entries
+// are given to "nobody", whose file access the thread takes. Only root can do this: undeletable()
+// says whether the test can go on.
+class UndeletableFiles {
+public:
+    UndeletableFiles(const QString& programFolder, const QString& folder, const QStringList& paths);
+    ~UndeletableFiles();
+    UndeletableFiles(const UndeletableFiles&) = delete;
+    UndeletableFiles& operator=(const UndeletableFiles&) = delete;
+
+    bool undeletable() const { return m_formerFileUser >= 0; }
+
+private:
+    QString m_folder;
+    int m_formerFileUser = -1;
+};
