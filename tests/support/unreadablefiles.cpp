@@ -34,14 +34,18 @@ void restoreFileUser(int former)
 UnreadableFiles::UnreadableFiles(const QString& folder, const QStringList& paths) : m_paths(paths)
 {
     QFile::setPermissions(folder, everyone);
-    for (const QString& path : m_paths)
+    for (const QString& path : m_paths) {
+        m_formerPermissions.append(QFile::permissions(path));
         QFile::setPermissions(path, {});
+    }
     m_formerFileUser = accessFilesAsNobody();
 }
 
 UnreadableFiles::~UnreadableFiles()
 {
     restoreFileUser(m_formerFileUser);
+    for (qsizetype i = 0; i < m_paths.size(); ++i)
+        QFile::setPermissions(m_paths.at(i), m_formerPermissions.at(i));
 }
 
 bool UnreadableFiles::unreadable() const

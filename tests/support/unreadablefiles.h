@@ -1,4 +1,6 @@
 #pragma once
+#include <QFile>
+#include <QList>
 #include <QString>
 #include <QStringList>
 
@@ -8,6 +10,7 @@
 // opened to every user first, so only the named paths refuse.
 
 // Makes files unreadable. The folder is opened to every user, so the program can still write into it.
+// The files' permissions come back at the end, so the test can check what they hold.
 class UnreadableFiles {
 public:
     UnreadableFiles(const QString& folder, const QStringList& paths);
@@ -20,6 +23,7 @@ public:
 
 private:
     QStringList m_paths;
+    QList<QFile::Permissions> m_formerPermissions;
     int m_formerFileUser = -1;
 };
 
