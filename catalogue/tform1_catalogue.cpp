@@ -6,7 +6,9 @@
 #include "catalogue/pricelistmodel.h"
 #include "catcher/handlerguard.h"
 #include "platform/eventhooks.h"
+#include "platform/fileerror.h"
 #include "platform/programfiles.h"
+#include "platform/prompts.h"
 
 namespace {
 constexpr int currencyWordLine = 6;
@@ -90,10 +92,19 @@ void TForm1::ListView1KeyDown(const QKeyEvent& key)
         ListView1DblClick();
 }
 
+// The file first: a history that stays in it comes back at the next start, so the history the
+// program keeps and the search box are cleared only once the file is.
 void TForm1::Button19Click()
 {
-    ListBox9.lines().clear();
-    ListBox9.saveToFile(filePath(ProgramFiles::searchHistory));
+    TextLines cleared = ListBox9; // keeps the file's encoding
+    cleared.lines().clear();
+    try {
+        cleared.saveToFile(filePath(ProgramFiles::searchHistory));
+    } catch (const FileError& error) {
+        showNotice(this, fileFailureNotice(QStringLiteral("История поиска не очищена"), error));
+        return;
+    }
+    ListBox9 = cleared;
     ComboBox5->clear();
     ComboBox5->setEditText(QString());
 }

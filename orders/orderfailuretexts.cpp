@@ -25,3 +25,23 @@ QString orderWithoutFileNotice()
 {
     return orderNotOpened + QStringLiteral(". В списке заказов не указан файл этого заказа.");
 }
+
+QString draftListNotReadNotice(const FileError& error)
+{
+    return fileFailureNotice(QStringLiteral("Список черновиков не прочитан"), error);
+}
+
+QString sentListNotReadNotice(const FileError& error)
+{
+    return fileFailureNotice(QStringLiteral("Список отправленных заказов не прочитан"), error);
+}
+
+QString orderNotDeletedNotice(const FileError& error)
+{
+    return fileFailureNotice(QStringLiteral("Заказ не удалён"), error);
+}
+
+QString orderFileNotDeletedNotice(const FileError& error)
+{
+    return fileFailureNotice(QStringLiteral("Заказ убран из списка, но его файл не удалён"), error);
+}

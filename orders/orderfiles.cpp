@@ -117,3 +117,11 @@ bool removeIndexLine(TextLines& indexNow, const QString& line, qsizetype expecte
     lines.removeAt(position);
     return true;
 }
+
+void removeIndexLineFromFile(const QString& indexPath, const QString& line, qsizetype expectedPosition)
+{
+    TextLines indexNow;
+    indexNow.loadFromFile(indexPath);
+    if (removeIndexLine(indexNow, line, expectedPosition))
+        indexNow.saveToFile(indexPath);
+}

@@ -46,3 +46,6 @@ void saveOrder(const OrderToSave& order, TextLines& index);
 // was read stay: the line at the expected position when it is there, else its first occurrence.
 // Returns false when the file no longer holds the line.
 bool removeIndexLine(TextLines& indexNow, const QString& line, qsizetype expectedPosition);
+// The same on the index file itself, read afresh and written back only when it held the line.
+// Throws FileError when the file cannot be read or written; it is then as it was.
+void removeIndexLineFromFile(const QString& indexPath, const QString& line, qsizetype expectedPosition);

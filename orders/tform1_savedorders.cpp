@@ -6,12 +6,11 @@
 #include "orders/orderfailuretexts.h"
 #include "orders/orderfiles.h"
 #include "platform/fileerror.h"
+#include "platform/filestore.h"
 #include "platform/programfiles.h"
 #include "platform/prompts.h"
 #include "platform/selectedrow.h"
 #include "platform/splitline.h"
-
-#include <QFile>
 
 namespace {
 
@@ -20,10 +19,13 @@ struct OrderList {
     QString folder;
     QString indexFile;
     TextLines TForm1::*index; // the index as the page last read it
+    QString (*notReadNotice)(const FileError&);
 };
 
-const OrderList drafts{1, ProgramFiles::draftFolder, ProgramFiles::draftIndex, &TForm1::ListBoxloadZ};
-const OrderList sentOrders{2, ProgramFiles::sentFolder, ProgramFiles::sentIndex, &TForm1::ListBoxloadZ1};
+const OrderList drafts{1, ProgramFiles::draftFolder, ProgramFiles::draftIndex, &TForm1::ListBoxloadZ,
+                       &draftListNotReadNotice};
+const OrderList sentOrders{2, ProgramFiles::sentFolder, ProgramFiles::sentIndex, &TForm1::ListBoxloadZ1,
+                           &sentListNotReadNotice};
 
 const OrderList& listOfMode(int mode)
 {
@@ -42,6 +44,7 @@ void TForm1::connectSavedOrders()
 }
 
 // Shows the list of one index file (at indexPath): every line read afresh, split into its three fields.
+// An index that cannot be read leaves the list empty and says why: the orders are not lost.
 static void showOrderList(TForm1& form, const OrderList& list, const QString& indexPath)
 {
     TextLines& index = form.*list.index;
@@ -49,7 +52,12 @@ static void showOrderList(TForm1& form, const OrderList& list, const QString& in
     index.lines().clear();
     form.ListView3->clear();
     form.savedOrdersCurrentLine = -1;
-    index.loadFromFile(indexPath);
+    try {
+        index.loadFromFile(indexPath);
+    } catch (const FileError& error) {
+        showNotice(&form, list.notReadNotice(error));
+        return;
+    }
     QList<QString> fields(3);
     for (const QString& line : index.lines()) {
         splitline(fields, QStringLiteral("|"), line);
@@ -81,16 +89,26 @@ void TForm1::Button12Click()
     const OrderList& list = listOfMode(listmode);
     TextLines& index = this->*list.index;
     const QString deletedLine = index.lines().value(row);
-    if (const QString orderFile = orderFileNameOf(deletedLine); !orderFile.isEmpty())
-        QFile::remove(filePath(list.folder + orderFile));
+    // The index first: while it lists the order, its file must stay, so an index that cannot be
+    // written leaves the order whole. The file as it is now: orders saved since the list was read
+    // keep their lines.
+    try {
+        removeIndexLineFromFile(filePath(list.indexFile), deletedLine, row);
+    } catch (const FileError& error) {
+        showNotice(this, orderNotDeletedNotice(error));
+        return;
+    }
     delete ListView3->takeTopLevelItem(row);
     index.lines().removeAt(row);
-    // The file as it is now: orders saved since the list was read keep their lines.
-    TextLines indexNow;
-    indexNow.loadFromFile(filePath(list.indexFile));
-    if (removeIndexLine(indexNow, deletedLine, row))
-        indexNow.saveToFile(filePath(list.indexFile));
     ListView3->clearSelection();
+    if (const QString orderFile = orderFileNameOf(deletedLine); !orderFile.isEmpty()) {
+        try {
+            removeFile(filePath(list.folder + orderFile));
+        } catch (const FileError& error) {
+            showNotice(this, orderFileNotDeletedNotice(error)); // a file no list names any more
+            return;
+        }
+    }
     showNotice(this, lang(120));
 }
 

@@ -2,11 +2,11 @@
 #include <QString>
 #include <stdexcept>
 
-// A file that could not be read or written. Handlers let it escape to the crash catcher unless they
+// A file that could not be read, written or removed. Handlers let it escape to the crash catcher unless they
 // say otherwise; those that tell the user say why with fileFailureSentence.
 class FileError : public std::runtime_error {
 public:
-    enum class Access { Read, Write };
+    enum class Access { Read, Write, Remove };
 
     // systemError: the errno of the failing call, 0 when none is known.
     FileError(const QString& what, const QString& path, Access access, int systemError = 0);

@@ -52,3 +52,12 @@ void writeWholeFile(const QString& path, const QByteArray& bytes)
     if (!file.commit())
         throw FileError(QStringLiteral("Cannot write file"), path, FileError::Access::Write, writeFailureCause(path));
 }
+
+void removeFile(const QString& path)
+{
+    if (::unlink(QFile::encodeName(path).constData()) == 0)
+        return;
+    const int cause = errno;
+    if (cause != ENOENT)
+        throw FileError(QStringLiteral("Cannot remove file"), path, FileError::Access::Remove, cause);
+}

@@ -1,13 +1,18 @@
+#include "ansitext.h"
 #include "app/tform1.h"
 #include "catalogue/pricelistmodel.h"
 #include "platform/fileerror.h"
+#include "platform/prompts.h"
 #include "platform/wildcardmask.h"
 #include "programfolder.h"
 #include "samplepricelist.h"
+#include "smalldisk.h"
+#include "unreadablefiles.h"
 
 #include <QTest>
 
 #include <memory>
+#include <optional>
 
 using namespace Qt::StringLiterals;
 
@@ -17,6 +22,7 @@ namespace {
 class TestCatalogue : public QObject {
     Q_OBJECT
 private:
+    std::unique_ptr<SmallDisk> disk; // for a test whose program folder lies on a small disk
     std::unique_ptr<ProgramFolder> folder;
     std::unique_ptr<TForm1> form;
 
@@ -46,6 +52,7 @@ private slots:
     {
         form.reset();
         folder.reset();
+        disk.reset();
     }
 
     void wholeListCommandLoadsTheCatalogue()
@@ -165,6 +172,73 @@ private slots:
         QCOMPARE(form->ComboBox5->count(), 0);
         QVERIFY(form->ComboBox5->currentText().isEmpty());
         QCOMPARE(folder->read(u"search.ini"_s), QByteArray());
+    }
+
+    // The history is cleared in the file first: when "search.ini" cannot be written, the history and
+    // the search box stay as they were and the user is told why.
+    void clearingTheHistoryIsToldWhenTheFileFails_data()
+    {
+        QTest::addColumn<QString>("failure");
+        QTest::addColumn<bool>("utf8");      // the history read from a file in UTF-8 with its mark
+        QTest::addColumn<QString>("notice"); // %1: "search.ini"
+        const QString notCleared = u"История поиска не очищена. Не удалось записать файл «%1»: "_s;
+        QTest::newRow("nothing fails") << QString() << false << QString();
+        QTest::newRow("nothing fails, UTF-8") << QString() << true << QString();
+        QTest::newRow("read-only program folder")
+            << u"read-only folder"_s << false << notCleared + u"нет прав на запись в эту папку или в этот файл."_s;
+        // An empty file in the code page takes no room; one with the UTF-8 mark does.
+        QTest::newRow("full disk, UTF-8") << u"full disk"_s << true << notCleared + u"на диске нет места."_s;
+    }
+    void clearingTheHistoryIsToldWhenTheFileFails()
+    {
+        QFETCH(QString, failure);
+        QFETCH(bool, utf8);
+        QFETCH(QString, notice);
+        if (failure == u"full disk") {
+            disk = std::make_unique<SmallDisk>();
+            if (!disk->mounted())
+                QSKIP("mounting a small file system needs root");
+            folder = std::make_unique<ProgramFolder>(disk->path());
+        }
+        const QString history = u"гайка\r\nФильтр\r\n"_s;
+        const QByteArray mark = utf8 ? QByteArray("\xEF\xBB\xBF") : QByteArray();
+        folder->write(u"search.ini"_s, utf8 ? mark + history.toUtf8() : ansi(history));
+        form = std::make_unique<TForm1>(folder->path());
+        form->show();
+        form->SpeedButton15->trigger(); // the options page
+        QVERIFY(form->Button19->isVisible());
+        form->ComboBox5->setEditText(u"болт"_s);
+        const QByteArray historyFile = folder->read(u"search.ini"_s);
+
+        std::optional<UnwritableFolders> readOnly;
+        if (failure == u"read-only folder") {
+            readOnly.emplace(folder->path(), QStringList{folder->path()});
+            QVERIFY(readOnly->unwritable());
+        } else if (failure == u"full disk") {
+            disk->fill();
+        }
+        ScriptedPrompts prompts;
+        QTest::mouseClick(form->Button19, Qt::LeftButton);
+        readOnly.reset();
+
+        QStringList items;
+        for (int i = 0; i < form->ComboBox5->count(); ++i)
+            items.append(form->ComboBox5->itemText(i));
+        if (notice.isEmpty()) {
+            QVERIFY(prompts.shown.isEmpty());
+            QCOMPARE(form->ListBox9.lines(), QStringList());
+            QCOMPARE(items, QStringList());
+            QCOMPARE(form->ComboBox5->currentText(), QString());
+            QCOMPARE(folder->read(u"search.ini"_s), mark);
+        } else {
+            QCOMPARE(prompts.shown.size(), 1);
+            QCOMPARE(prompts.shown.at(0).kind, PromptRecord::Notice);
+            QCOMPARE(prompts.shown.at(0).text, notice.arg(folder->filePath(u"search.ini"_s)));
+            QCOMPARE(form->ListBox9.lines(), (QStringList{u"гайка"_s, u"Фильтр"_s}));
+            QCOMPARE(items, (QStringList{u"гайка"_s, u"Фильтр"_s}));
+            QCOMPARE(form->ComboBox5->currentText(), u"болт"_s);
+            QCOMPARE(folder->read(u"search.ini"_s), historyFile);
+        }
     }
 };
 

@@ -14,8 +14,10 @@
 #include <QClipboard>
 #include <QDir>
 #include <QGuiApplication>
-#include <QToolTip>
+#include <QMap>
 #include <QTest>
+#include <QToolButton>
+#include <QToolTip>
 
 #include <memory>
 #include <optional>
@@ -60,6 +62,36 @@ private:
         return names;
     }
     void selectListed(int row) { form->ListView3->setCurrentItem(form->ListView3->topLevelItem(row)); }
+    void clickListed(int row)
+    {
+        const QPoint at = form->ListView3->visualItemRect(form->ListView3->topLevelItem(row)).center();
+        QTest::mouseClick(form->ListView3->viewport(), Qt::LeftButton, {}, at);
+    }
+    // A fresh program folder and window on a small disk of their own; false when none can be mounted.
+    bool startOnASmallDisk()
+    {
+        disk = std::make_unique<SmallDisk>();
+        if (!disk->mounted())
+            return false;
+        folder = std::make_unique<ProgramFolder>(disk->path());
+        form = std::make_unique<TForm1>(folder->path());
+        return true;
+    }
+    // The window as start-up leaves it, its menus on the bar.
+    void showWindowWithMenus()
+    {
+        form->setMenuGroupsVisible(true);
+        form->show();
+        QVERIFY(QTest::qWaitForWindowExposed(form.get()));
+    }
+    // The files of a folder of the program folder, by name, with their bytes.
+    QMap<QString, QByteArray> filesIn(const QString& subfolder) const
+    {
+        QMap<QString, QByteArray> files;
+        for (const QString& name : QDir(folder->filePath(subfolder)).entryList(QDir::Files))
+            files.insert(name, folder->read(subfolder + u'/' + name));
+        return files;
+    }
 
 private slots:
     void init()
@@ -322,13 +354,8 @@ private slots:
         QFETCH(bool, emptyBasket);
         QFETCH(QString, failedFile);
         QFETCH(QString, cause);
-        if (fullDisk) {
-            disk = std::make_unique<SmallDisk>();
-            if (!disk->mounted())
-                QSKIP("mounting a small file system needs root");
-            folder = std::make_unique<ProgramFolder>(disk->path());
-            form = std::make_unique<TForm1>(folder->path());
-        }
+        if (fullDisk && !startOnASmallDisk())
+            QSKIP("mounting a small file system needs root");
         const QString oldDraft = u"Старый01.10.2017001.txt"_s;
         const QString oldLine = u"Старый|01.10.2017|"_s + oldDraft;
         folder->write(u"draft/"_s + oldDraft, ansi(u"Болт|5|руб.|1|5\r\n"_s));
@@ -478,6 +505,192 @@ private slots:
         // The menu command reads the list of the toggle that is down.
         form->SpeedButton7->trigger();
         QCOMPARE(listedNames(), QStringList{u"Ушедший"_s});
+    }
+
+    // An index that cannot be read is told, whichever way the list is shown: the page is not left
+    // looking as if the saved orders were gone. No order file and no index is touched.
+    void listThatCannotBeReadIsTold_data()
+    {
+        QTest::addColumn<QString>("list");    // "draft" or "send"
+        QTest::addColumn<bool>("byMenu");     // shown by the menu command, else by the list's toggle
+        QTest::addColumn<QString>("failure"); // "unreadable", "removed", or none
+        QTest::addColumn<QString>("notice");  // %1: the index file
+        const QString drafts = u"Список черновиков не прочитан. "_s;
+        const QString sent = u"Список отправленных заказов не прочитан. "_s;
+        const QString unreadable = u"Не удалось прочитать файл «%1»: нет прав на чтение этого файла."_s;
+        QTest::newRow("nothing fails") << u"send"_s << false << QString() << QString();
+        QTest::newRow("drafts by the menu, unreadable") << u"draft"_s << true << u"unreadable"_s << drafts + unreadable;
+        QTest::newRow("drafts by the toggle, removed")
+            << u"draft"_s << false << u"removed"_s << drafts + u"Не удалось прочитать файл «%1»: файл не найден."_s;
+        QTest::newRow("sent orders by the toggle, unreadable")
+            << u"send"_s << false << u"unreadable"_s << sent + unreadable;
+        QTest::newRow("sent orders by the menu, unreadable")
+            << u"send"_s << true << u"unreadable"_s << sent + unreadable;
+    }
+    void listThatCannotBeReadIsTold()
+    {
+        QFETCH(QString, list);
+        QFETCH(bool, byMenu);
+        QFETCH(QString, failure);
+        QFETCH(QString, notice);
+        const bool drafts = list == u"draft"_s;
+        const QString indexFile = list + u'/' + list + u".list"_s;
+        const QString listed = drafts ? u"Черновик"_s : u"Ушедший"_s;
+        folder->write(u"draft/Черновик01.12.2026001.txt"_s, ansi(u"Болт|5|руб.|1|5\r\n"_s));
+        folder->write(u"draft/draft.list"_s, ansi(u"Черновик|01.12.2026|Черновик01.12.2026001.txt\r\n"_s));
+        folder->write(u"send/Ушедший02.12.2026002.txt"_s, ansi(u"Гайка|1|руб.|2|2\r\n"_s));
+        folder->write(u"send/send.list"_s, ansi(u"Ушедший|02.12.2026|Ушедший02.12.2026002.txt\r\n"_s));
+        const QMap<QString, QByteArray> draftFiles = filesIn(u"draft"_s);
+        const QMap<QString, QByteArray> sentFiles = filesIn(u"send"_s);
+        QToolButton* toggle = drafts ? form->SpeedButton8 : form->SpeedButton9;
+        QToolButton* otherToggle = drafts ? form->SpeedButton9 : form->SpeedButton8;
+        ScriptedPrompts prompts;
+        showWindowWithMenus();
+        chooseMenuItem(form.get(), form->SpeedButton7);
+        // The menu command reads the list whose toggle is down; a toggle, the list it stands for.
+        QTest::mouseClick(byMenu ? toggle : otherToggle, Qt::LeftButton);
+        QVERIFY(!listedNames().isEmpty());
+        QVERIFY(prompts.shown.isEmpty());
+
+        std::optional<UnreadableFiles> unreadable;
+        if (failure == u"unreadable") {
+            unreadable.emplace(folder->path(), QStringList{folder->filePath(indexFile)});
+            QVERIFY(unreadable->unreadable());
+        } else if (failure == u"removed") {
+            folder->remove(indexFile);
+        }
+        if (byMenu)
+            chooseMenuItem(form.get(), form->SpeedButton7);
+        else
+            QTest::mouseClick(toggle, Qt::LeftButton);
+        unreadable.reset();
+
+        QCOMPARE(form->listmode, drafts ? 1 : 2);
+        const TextLines& hiddenList = drafts ? form->ListBoxloadZ : form->ListBoxloadZ1;
+        if (notice.isEmpty()) {
+            QVERIFY(prompts.shown.isEmpty());
+            QCOMPARE(listedNames(), QStringList{listed});
+            QCOMPARE(hiddenList.count(), 1);
+        } else {
+            QCOMPARE(prompts.shown.size(), 1);
+            QCOMPARE(prompts.shown.at(0).kind, PromptRecord::Notice);
+            QCOMPARE(prompts.shown.at(0).text, notice.arg(folder->filePath(indexFile)));
+            QCOMPARE(listedNames(), QStringList());
+            QCOMPARE(hiddenList.count(), 0);
+        }
+        QMap<QString, QByteArray> draftsBefore = draftFiles;
+        QMap<QString, QByteArray> sentBefore = sentFiles;
+        if (failure == u"removed")
+            (drafts ? draftsBefore : sentBefore).remove(list + u".list"_s);
+        QCOMPARE(filesIn(u"draft"_s), draftsBefore);
+        QCOMPARE(filesIn(u"send"_s), sentBefore);
+    }
+
+    // Deleting writes the index without the order's line first; only then are the order's file and
+    // row removed. An index that cannot be read or written deletes nothing, and a file that stays
+    // after its line went is named: either way the user is told why.
+    void deletingIsToldWhenAFileFails_data()
+    {
+        QTest::addColumn<QString>("failure");
+        QTest::addColumn<QString>("notice");     // null: the deleted notice; %1: the file that failed
+        QTest::addColumn<QString>("failedFile"); // within the draft folder
+        QTest::addColumn<bool>("listed");        // the order still listed: its row, hidden and index line
+        QTest::addColumn<bool>("fileLeft");
+        const QString index = u"draft.list"_s;
+        const QString order = u"Второй02.12.2026002.txt"_s;
+        const QString notWritten = u"Заказ не удалён. Не удалось записать файл «%1»: "_s;
+        QTest::newRow("nothing fails") << QString() << QString() << QString() << false << false;
+        QTest::newRow("order file already gone") << u"file gone"_s << QString() << QString() << false << false;
+        QTest::newRow("read-only draft folder")
+            << u"read-only folder"_s << notWritten + u"нет прав на запись в эту папку или в этот файл."_s << index
+            << true << true;
+        QTest::newRow("full disk") << u"full disk"_s << notWritten + u"на диске нет места."_s << index << true << true;
+        QTest::newRow("unreadable index")
+            << u"unreadable index"_s
+            << u"Заказ не удалён. Не удалось прочитать файл «%1»: нет прав на чтение этого файла."_s << index << true
+            << true;
+        QTest::newRow("order file of another user")
+            << u"undeletable file"_s
+            << u"Заказ убран из списка, но его файл не удалён. Не удалось удалить файл «%1»: нет прав на удаление "
+               u"этого файла."_s
+            << order << false << true;
+    }
+    void deletingIsToldWhenAFileFails()
+    {
+        QFETCH(QString, failure);
+        QFETCH(QString, notice);
+        QFETCH(QString, failedFile);
+        QFETCH(bool, listed);
+        QFETCH(bool, fileLeft);
+        if (failure == u"full disk" && !startOnASmallDisk())
+            QSKIP("mounting a small file system needs root");
+        const QString first = u"Первый|01.12.2026|Первый01.12.2026001.txt"_s;
+        const QString second = u"Второй|02.12.2026|Второй02.12.2026002.txt"_s;
+        const QString savedMeanwhile = u"Третий|03.12.2026|Третий03.12.2026003.txt"_s;
+        const QString secondFile = u"Второй02.12.2026002.txt"_s;
+        folder->write(u"draft/Первый01.12.2026001.txt"_s, ansi(u"Болт|5|руб.|1|5\r\n"_s));
+        folder->write(u"draft/Третий03.12.2026003.txt"_s, ansi(u"Шайба|1|руб.|9|9\r\n"_s));
+        // An empty order takes no room, so removing it would free none for the index on a full disk.
+        folder->write(u"draft/"_s + secondFile,
+                      failure == u"full disk" ? QByteArray() : ansi(u"Гайка|1|руб.|2|2\r\n"_s));
+        folder->write(u"draft/draft.list"_s, ansi(first + u"\r\n"_s + second + u"\r\n"_s));
+        ScriptedPrompts prompts;
+        showWindowWithMenus();
+        chooseMenuItem(form.get(), form->SpeedButton7);
+        QCOMPARE(listedNames(), (QStringList{u"Первый"_s, u"Второй"_s}));
+        // A draft saved after the list was read: the deletion must leave its line.
+        const QByteArray index = ansi(first + u"\r\n"_s + second + u"\r\n"_s + savedMeanwhile + u"\r\n"_s);
+        folder->write(u"draft/draft.list"_s, index);
+        if (failure == u"file gone")
+            folder->remove(u"draft/"_s + secondFile);
+        const QMap<QString, QByteArray> before = filesIn(u"draft"_s);
+
+        std::optional<UnwritableFolders> readOnly;
+        std::optional<UnreadableFiles> unreadable;
+        std::optional<UndeletableFiles> undeletable;
+        if (failure == u"read-only folder") {
+            readOnly.emplace(folder->path(), QStringList{folder->filePath(u"draft"_s)});
+            QVERIFY(readOnly->unwritable());
+        } else if (failure == u"full disk") {
+            disk->fill();
+        } else if (failure == u"unreadable index") {
+            unreadable.emplace(folder->path(), QStringList{folder->filePath(u"draft/draft.list"_s)});
+            QVERIFY(unreadable->unreadable());
+        } else if (failure == u"undeletable file") {
+            undeletable.emplace(folder->path(), folder->filePath(u"draft"_s),
+                                QStringList{folder->filePath(u"draft/"_s + secondFile)});
+            if (!undeletable->undeletable())
+                QSKIP("a file of another user needs root");
+        }
+        clickListed(1);
+        prompts.answerNext(true);
+        QTest::mouseClick(form->Button12, Qt::LeftButton);
+        readOnly.reset();
+        unreadable.reset();
+        undeletable.reset();
+
+        QCOMPARE(prompts.shown.size(), 2);
+        QCOMPARE(prompts.shown.at(0).text, form->lang(113));
+        QCOMPARE(prompts.shown.at(1).kind, PromptRecord::Notice);
+        QCOMPARE(prompts.shown.at(1).text,
+                 notice.isNull() ? form->lang(120) : notice.arg(folder->filePath(u"draft/"_s + failedFile)));
+        QMap<QString, QByteArray> orderFiles = before;
+        orderFiles.remove(u"draft.list"_s);
+        if (listed) {
+            QCOMPARE(listedNames(), (QStringList{u"Первый"_s, u"Второй"_s}));
+            QCOMPARE(form->ListBoxloadZ.lines(), (QStringList{first, second}));
+            QCOMPARE(folder->read(u"draft/draft.list"_s), index);
+        } else {
+            QCOMPARE(listedNames(), QStringList{u"Первый"_s});
+            QCOMPARE(form->ListBoxloadZ.lines(), QStringList{first});
+            QVERIFY(form->ListView3->selectedItems().isEmpty());
+            QCOMPARE(folder->read(u"draft/draft.list"_s), ansi(first + u"\r\n"_s + savedMeanwhile + u"\r\n"_s));
+        }
+        if (!fileLeft)
+            orderFiles.remove(secondFile);
+        QMap<QString, QByteArray> filesAfter = filesIn(u"draft"_s);
+        filesAfter.remove(u"draft.list"_s);
+        QCOMPARE(filesAfter, orderFiles);
     }
 
     void deletesTheSelectedOrder()
@@ -668,7 +881,8 @@ private slots:
         QCOMPARE(prompts.shown.size(), 2);
         QCOMPARE(prompts.shown.at(0).text, form->lang(121));
         QCOMPARE(prompts.shown.at(1).kind, PromptRecord::Notice);
-        QCOMPARE(prompts.shown.at(1).text, notice.arg(folder->filePath(u"draft/"_s + orderFile)));
+        QCOMPARE(prompts.shown.at(1).text,
+                 failure.isEmpty() ? notice : notice.arg(folder->filePath(u"draft/"_s + orderFile)));
         QCOMPARE(form->basketRows(), before);
         QCOMPARE(form->basketchanged, 0);
         QCOMPARE(form->currentPageName(), u"allapp"_s);

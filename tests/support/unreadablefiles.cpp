@@ -5,6 +5,7 @@
 #include <QTemporaryFile>
 
 #include <sys/fsuid.h>
+#include <sys/stat.h>
 #include <unistd.h>
 
 namespace {
@@ -33,14 +34,18 @@ void restoreFileUser(int former)
 UnreadableFiles::UnreadableFiles(const QString& folder, const QStringList& paths) : m_paths(paths)
 {
     QFile::setPermissions(folder, everyone);
-    for (const QString& path : m_paths)
+    for (const QString& path : m_paths) {
+        m_formerPermissions.append(QFile::permissions(path));
         QFile::setPermissions(path, {});
+    }
     m_formerFileUser = accessFilesAsNobody();
 }
 
 UnreadableFiles::~UnreadableFiles()
 {
     restoreFileUser(m_formerFileUser);
+    for (qsizetype i = 0; i < m_paths.size(); ++i)
+        QFile::setPermissions(m_paths.at(i), m_formerPermissions.at(i));
 }
 
 bool UnreadableFiles::unreadable() const
@@ -80,4 +85,28 @@ bool UnwritableFolders::unwritable() const
             return false;
     }
     return true;
+}
+
+UndeletableFiles::UndeletableFiles(const QString& programFolder, const QString& folder, const QStringList& paths)
+    : m_folder(folder)
+{
+    if (::geteuid() != 0)
+        return;
+    QFile::setPermissions(programFolder, everyone);
+    QDirIterator entries(folder, QDir::AllEntries | QDir::NoDotAndDotDot | QDir::Hidden);
+    while (entries.hasNext()) {
+        const QString entry = entries.next();
+        QFile::setPermissions(entry, everyone);
+        if (!paths.contains(entry) && ::chown(QFile::encodeName(entry).constData(), nobody, nobody) != 0)
+            return;
+    }
+    if (::chmod(QFile::encodeName(folder).constData(), S_ISVTX | 0777) != 0)
+        return;
+    m_formerFileUser = accessFilesAsNobody();
+}
+
+UndeletableFiles::~UndeletableFiles()
+{
+    restoreFileUser(m_formerFileUser);
+    ::chmod(QFile::encodeName(m_folder).constData(), 0777);
 }

@@ -1,4 +1,6 @@
 #pragma once
+#include <QFile>
+#include <QList>
 #include <QString>
 #include <QStringList>
 
@@ -8,6 +10,7 @@
 // opened to every user first, so only the named paths refuse.
 
 // Makes files unreadable. The folder is opened to every user, so the program can still write into it.
+// The files' permissions come back at the end, so the test can check what they hold.
 class UnreadableFiles {
 public:
     UnreadableFiles(const QString& folder, const QStringList& paths);
@@ -20,6 +23,7 @@ public:
 
 private:
     QStringList m_paths;
+    QList<QFile::Permissions> m_formerPermissions;
     int m_formerFileUser = -1;
 };
 
@@ -37,5 +41,23 @@ public:
 
 private:
     QStringList m_folders;
+    int m_formerFileUser = -1;
+};
+
+// Makes files impossible to remove while their folder stays writable, as in a folder several users
+// share: the folder gets the sticky bit and the files stay root's, while the folder's other entries
+// are given to "nobody", whose file access the thread takes. Only root can do this: undeletable()
+// says whether the test can go on.
+class UndeletableFiles {
+public:
+    UndeletableFiles(const QString& programFolder, const QString& folder, const QStringList& paths);
+    ~UndeletableFiles();
+    UndeletableFiles(const UndeletableFiles&) = delete;
+    UndeletableFiles& operator=(const UndeletableFiles&) = delete;
+
+    bool undeletable() const { return m_formerFileUser >= 0; }
+
+private:
+    QString m_folder;
     int m_formerFileUser = -1;
 };
