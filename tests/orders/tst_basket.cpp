@@ -41,6 +41,8 @@ enum class MeanwhileInTheCatalogue {
     SearchedPartClicked,
     DialogOpenedOnOtherPart
 };
+// How the basket row leaves while the change-quantity dialog is open on it.
+enum class GoneMeanwhile { No, Removed, Cleared };
 } // namespace
 
 class TestBasket : public QObject {
@@ -642,6 +644,90 @@ private slots:
         QVERIFY(form->mainWindowEnabled());
     }
 
+    // The change-quantity dialog writes the row it was opened for, wherever that row stands by then. The
+    // main window stays disabled until the dialog closes, also when the add-to-basket dialog, left open,
+    // adds a part meanwhile (in name order, ahead of the row). No control of the disabled window removes
+    // a row; the rows gone meanwhile stand for the handlers that replace or remove rows, run from code.
+    void quantityGoesToTheRowItWasOpenedFor_data()
+    {
+        QTest::addColumn<bool>("byDoubleClick");
+        QTest::addColumn<bool>("partAddedMeanwhile");
+        QTest::addColumn<GoneMeanwhile>("gone");
+        QTest::addColumn<QList<QStringList>>("basket"); // prices and totals written with ","
+        QTest::addColumn<QString>("notice");
+        const QStringList filterChanged{u"Фильтр масляный ЯМЗ-236"_s, u"346,76"_s, u"9"_s, u"3120,84"_s};
+        const QStringList brakePad{u"Колодка тормозная МАЗ"_s, u"1210,00"_s, u"1"_s, u"1210"_s};
+        const QString rowGone = u"Количество не изменено. Этой строки уже нет в корзине."_s;
+        QTest::newRow("nothing meanwhile")
+            << false << false << GoneMeanwhile::No << QList<QStringList>{filterChanged} << QString();
+        QTest::newRow("part added ahead of the row, pop-up item")
+            << false << true << GoneMeanwhile::No << QList<QStringList>{brakePad, filterChanged} << QString();
+        QTest::newRow("part added ahead of the row, double click")
+            << true << true << GoneMeanwhile::No << QList<QStringList>{brakePad, filterChanged} << QString();
+        QTest::newRow("row removed meanwhile")
+            << false << true << GoneMeanwhile::Removed << QList<QStringList>{brakePad} << rowGone;
+        QTest::newRow("basket cleared meanwhile")
+            << true << false << GoneMeanwhile::Cleared << QList<QStringList>{} << rowGone;
+    }
+    void quantityGoesToTheRowItWasOpenedFor()
+    {
+        QFETCH(bool, byDoubleClick);
+        QFETCH(bool, partAddedMeanwhile);
+        QFETCH(GoneMeanwhile, gone);
+        QFETCH(QList<QStringList>, basket);
+        QFETCH(QString, notice);
+        showTheWholeSampleList();
+        addPartFromTheList(u"Фильтр масляный ЯМЗ-236"_s, u"1"_s);
+        form->showPage(u"order"_s);
+        QTest::mouseClick(form->Button18, Qt::LeftButton); // name order
+        if (partAddedMeanwhile) {
+            form->showPage(u"main"_s);
+            doubleClickCatalogueRow(catalogueRowNamed(u"Колодка тормозная МАЗ"_s)); // left open
+            form->showPage(u"order"_s);
+        }
+
+        const QPoint filter = form->ListView2->visualItemRect(form->ListView2->topLevelItem(0)).center();
+        if (byDoubleClick) {
+            QTest::mouseClick(form->ListView2->viewport(), Qt::LeftButton, {}, filter);
+            QTest::mouseDClick(form->ListView2->viewport(), Qt::LeftButton, {}, filter);
+        } else {
+            choosePopupItem(form->ListView2, filter, form->c1);
+        }
+        TForm6* dialog = form->Form6;
+        QVERIFY(dialog->isVisible());
+        QCOMPARE(dialog->Label2->text(), u"Фильтр масляный ЯМЗ-236"_s);
+        QVERIFY(!form->mainWindowEnabled());
+        if (partAddedMeanwhile) {
+            QTest::mouseClick(form->Form2->Button1, Qt::LeftButton);
+            QVERIFY(!form->Form2->isVisible());
+            QCOMPARE(form->ListView2->topLevelItemCount(), 2);
+            QVERIFY(!form->mainWindowEnabled());
+        }
+        ScriptedPrompts prompts;
+        if (gone == GoneMeanwhile::Removed) {
+            form->button3->trigger(); // the row the dialog was opened on is the one selected
+        } else if (gone == GoneMeanwhile::Cleared) {
+            prompts.answerNext(true);
+            form->button4->trigger();
+        }
+        QVERIFY(dialog->isVisible());
+
+        QTest::keyClick(dialog->Edit1, Qt::Key_A, Qt::ControlModifier);
+        QTest::keyClicks(dialog->Edit1, u"9"_s);
+        QTest::mouseClick(dialog->Button1, Qt::LeftButton);
+        QVERIFY(!dialog->isVisible());
+        QVERIFY(form->mainWindowEnabled());
+        QList<QStringList> expected;
+        for (const QStringList& row : basket)
+            expected.append(shownBasketRow(row.at(0), row.at(1), row.at(2), row.at(3)));
+        QCOMPARE(basketTable(), expected);
+        QStringList notices;
+        for (const PromptRecord& shown : prompts.shown) {
+            if (shown.kind == PromptRecord::Notice)
+                notices.append(shown.text);
+        }
+        QCOMPARE(notices, notice.isEmpty() ? QStringList{} : QStringList{notice});
+    }
 
     void totalsFollowTheBasket()
     {
