@@ -16,6 +16,11 @@ QString orderTextNotSavedNotice(const FileError& error)
     return fileFailureNotice(QStringLiteral("Текст заказа не сохранён"), error);
 }
 
+QString quantityNotChangedNotice()
+{
+    return QStringLiteral("Количество не изменено. Этой строки уже нет в корзине.");
+}
+
 QString orderNotOpenedNotice(const FileError& error)
 {
     return fileFailureNotice(orderNotOpened, error);

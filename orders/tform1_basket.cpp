@@ -113,7 +113,8 @@ void TForm1::ListView1DblClick()
     Form2->SpinEdit1->setValue(1);
     Form2->SpinEdit1Change();
     Form2->SpinEdit1->setFocus();
-    Form2->Memo1->setPlainText(displayPrefix(priceListModel->itemText(row, PriceListModel::NameColumn)));
+    Form2->partName = priceListModel->itemText(row, PriceListModel::NameColumn);
+    Form2->Memo1->setPlainText(displayPrefix(Form2->partName));
     if (isPriceToConfirm(price, decsep))
         Form2->Label3->show();
 }
@@ -125,14 +126,9 @@ void TForm1::SpeedButton10Click()
 
 void TForm1::Button6Click()
 {
-    // The row selected now, which is the one that opened the dialog unless the user chose another.
-    const int row = selectedRow(ListView1);
-    if (row < 0)
-        return;
-    if (!priceListModel->itemText(row, PriceListModel::PriceColumn).isEmpty()) {
-        appendBasketRow({priceListModel->itemText(row, PriceListModel::NameColumn), Form2->Label9->text(), lang(6),
-                         QString::number(Form2->quantity()), Form2->Label7});
-    }
+    // The part the dialog shows, as it shows it: the catalogue may show or select another by now.
+    appendBasketRow(
+        {Form2->partName, Form2->Label9->text(), lang(6), QString::number(Form2->quantity()), Form2->Label7});
     Button11->hide();
     basketchanged = 1;
 }

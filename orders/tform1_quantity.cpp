@@ -27,7 +27,7 @@ void TForm1::c1Click()
     Form6->Edit1->setText(row->text(QuantityCell));
     Form6->Label1->setText(lang(141));
     Form6->Button2->setText(lang(142));
-    Form6->editrow = ListView2->indexOfTopLevelItem(row);
+    Form6->editrow = ListView2->indexFromItem(row);
     setMainWindowEnabled(false);
     Form6->move(geometry().center() - Form6->rect().center());
     Form6->show();

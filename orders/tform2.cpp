@@ -2,6 +2,7 @@
 
 #include "app/tform1.h"
 #include "catcher/handlerguard.h"
+#include "orders/tform6.h"
 #include "platform/framewidgets.h"
 #include "platform/numbertext.h"
 
@@ -113,6 +114,12 @@ void TForm2::Timer1Timer()
 void TForm2::Button1Click()
 {
     hide();
+    if (Form1->Form6->isVisible()) {
+        // The change-quantity dialog keeps the main window, the hidden add button with it, disabled
+        // until it closes; the part is added all the same.
+        Form1->Button6Click();
+        return;
+    }
     Form1->setMainWindowEnabled(true);
     pressFromCode(Form1->Button6);
 }

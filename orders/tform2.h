@@ -31,6 +31,9 @@ public:
 
     QString Label6 = QStringLiteral("0"); // the price the total is computed from
     QString Label7 = QStringLiteral("0"); // the line total, which goes into the basket row
+    // The whole name of the part the dialog was last filled for: OK adds this part, whatever the
+    // catalogue shows or selects by then, since the main window stays usable meanwhile.
+    QString partName;
     QString decsep2;
 
     void SpinEdit1Change();

@@ -3,7 +3,9 @@
 #include "app/tform1.h"
 #include "catcher/handlerguard.h"
 #include "orders/baskettotals.h"
+#include "orders/orderfailuretexts.h"
 #include "platform/framewidgets.h"
+#include "platform/prompts.h"
 
 #include <QCloseEvent>
 #include <QHBoxLayout>
@@ -64,14 +66,18 @@ void TForm6::Button1Click()
 {
     if (Edit1->text().isEmpty())
         return;
-    // A cell already written keeps its new text when a later step cannot read a number.
-    QTreeWidgetItem* row = Form1->ListView2->topLevelItem(editrow);
-    if (row) {
-        const QString price = row->text(PriceCell);
-        row->setText(QuantityCell, Edit1->text());
-        if (const std::optional<QString> total = lineTotalText(price, Edit1->text(), Form1->decsep))
-            row->setText(TotalCell, *total);
+    QTreeWidgetItem* const row = Form1->ListView2->itemFromIndex(editrow);
+    if (!row) {
+        // Told while the dialog still shows the row's name.
+        showNotice(this, quantityNotChangedNotice());
+        closeAndEnableMainWindow();
+        return;
     }
+    // A cell already written keeps its new text when a later step cannot read a number.
+    const QString price = row->text(PriceCell);
+    row->setText(QuantityCell, Edit1->text());
+    if (const std::optional<QString> total = lineTotalText(price, Edit1->text(), Form1->decsep))
+        row->setText(TotalCell, *total);
     closeAndEnableMainWindow();
 }
 

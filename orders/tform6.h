@@ -1,4 +1,5 @@
 #pragma once
+#include <QPersistentModelIndex>
 #include <QWidget>
 
 class QLabel;
@@ -19,7 +20,9 @@ public:
     QPushButton* Button1 = nullptr;
     QPushButton* Button2 = nullptr;
 
-    int editrow = 0; // the basket row being changed
+    // The basket row being changed, held as the row itself: a row added meanwhile in name order moves
+    // it, and it turns invalid when the row leaves the basket.
+    QPersistentModelIndex editrow;
 
     void Button1Click();
     void Button2Click();

@@ -16,6 +16,7 @@
 
 #include <QDir>
 #include <QLabel>
+#include <QLocale>
 #include <QPlainTextEdit>
 #include <QSpinBox>
 #include <QTest>
@@ -30,6 +31,18 @@ struct Part {
     QString name;
     QString price;
 };
+
+// What the user does in the catalogue while the add-to-basket dialog is open.
+enum class MeanwhileInTheCatalogue {
+    Nothing,
+    OtherPartClicked,
+    HeadingClicked,
+    SearchFindsNothing,
+    SearchedPartClicked,
+    DialogOpenedOnOtherPart
+};
+// How the basket row leaves while the change-quantity dialog is open on it.
+enum class GoneMeanwhile { No, Removed, Cleared };
 } // namespace
 
 class TestBasket : public QObject {
@@ -85,6 +98,35 @@ private:
         QTest::mouseClick(form->ListView1->viewport(), Qt::LeftButton, {}, at);
         QTest::mouseDClick(form->ListView1->viewport(), Qt::LeftButton, {}, at);
         QVERIFY(form->Form2->isVisible());
+    }
+    // The sample price list shown whole, as the start-up loads it, on a window that writes numbers with
+    // the system's decimal separator.
+    void showTheWholeSampleList()
+    {
+        folder->write(u"pricenew.txt"_s, ansi(samplePriceList()));
+        showWithSeparator(QLocale::system().decimalPoint());
+        form->SpeedButton2->trigger();
+    }
+    int catalogueRowNamed(const QString& name) const
+    {
+        for (int row = 0; row < form->priceListModel->itemCount(); ++row) {
+            if (form->priceListModel->itemText(row, PriceListModel::NameColumn) == name)
+                return row;
+        }
+        return -1;
+    }
+    void clickCatalogueRow(int row)
+    {
+        QVERIFY(row >= 0);
+        const QModelIndex cell = form->ListView1->model()->index(row, PriceListModel::NameColumn);
+        QTest::mouseClick(form->ListView1->viewport(), Qt::LeftButton, {}, form->ListView1->visualRect(cell).center());
+    }
+    // A basket row as the program writes it: the price and total, written here with ",", take the system's
+    // separator, and the currency word comes from the language file.
+    QStringList shownBasketRow(const QString& name, const QString& price, const QString& quantity,
+                               const QString& total) const
+    {
+        return {name, withSeparator(price, form->decsep), lang(6), quantity, withSeparator(total, form->decsep)};
     }
     // A search as the user makes it: the query typed into the search box, then the search button.
     void search(const QString& query)
@@ -423,24 +465,68 @@ private slots:
         QVERIFY(!form->Form2->isVisible());
     }
 
-    void okTakesTheRowSelectedWhenPressed()
+    // OK adds the part the dialog was last filled for, with the name and price it shows, whatever the
+    // catalogue shows or selects by then: the main window stays usable while the dialog is open.
+    void okAddsThePartTheDialogShows_data()
     {
-        selectCatalogueRow(2);
-        form->ListView1DblClick();
-        form->Form2->SpinEdit1->setValue(2);
-        selectCatalogueRow(4);
-        form->Form2->Button1->click();
-        QCOMPARE(basketRow(0), (QStringList{u"Шайба"_s, u"1234,5"_s, u"руб."_s, u"2"_s, u"2469"_s}));
-
-        // A heading selected meanwhile adds nothing, yet the basket counts as changed.
+        QTest::addColumn<MeanwhileInTheCatalogue>("meanwhile");
+        QTest::addColumn<QStringList>("row"); // price and total written with ","
+        const QStringList oilFilter{u"Фильтр масляный КАМАЗ Евро-2"_s, u"403,15"_s, u"2"_s, u"806,3"_s};
+        QTest::newRow("nothing else chosen") << MeanwhileInTheCatalogue::Nothing << oilFilter;
+        QTest::newRow("another part clicked") << MeanwhileInTheCatalogue::OtherPartClicked << oilFilter;
+        QTest::newRow("a heading clicked") << MeanwhileInTheCatalogue::HeadingClicked << oilFilter;
+        QTest::newRow("a search that finds nothing") << MeanwhileInTheCatalogue::SearchFindsNothing << oilFilter;
+        QTest::newRow("a search, its part clicked") << MeanwhileInTheCatalogue::SearchedPartClicked << oilFilter;
+        QTest::newRow("the dialog opened on another part")
+            << MeanwhileInTheCatalogue::DialogOpenedOnOtherPart
+            << QStringList{u"Колодка тормозная МАЗ"_s, u"1210,00"_s, u"1"_s, u"1210"_s};
+    }
+    void okAddsThePartTheDialogShows()
+    {
+        QFETCH(MeanwhileInTheCatalogue, meanwhile);
+        QFETCH(QStringList, row);
+        showTheWholeSampleList();
         form->basketchanged = 0;
-        form->Button11->show();
-        form->ListView1DblClick();
-        selectCatalogueRow(1);
-        form->Form2->Button1->click();
-        QCOMPARE(form->ListView2->topLevelItemCount(), 1);
+        form->Button11->show(); // as the saved-orders page leaves it
+        doubleClickCatalogueRow(catalogueRowNamed(u"Фильтр масляный КАМАЗ Евро-2"_s));
+        form->Form2->SpinEdit1->selectAll();
+        QTest::keyClicks(form->Form2->SpinEdit1, u"2"_s);
+
+        const int brakePad = catalogueRowNamed(u"Колодка тормозная МАЗ"_s);
+        switch (meanwhile) {
+        case MeanwhileInTheCatalogue::Nothing:
+            break;
+        case MeanwhileInTheCatalogue::OtherPartClicked:
+            clickCatalogueRow(brakePad);
+            break;
+        case MeanwhileInTheCatalogue::HeadingClicked:
+            clickCatalogueRow(catalogueRowNamed(u"Тормоза"_s));
+            break;
+        case MeanwhileInTheCatalogue::SearchFindsNothing:
+            search(u"нет такой детали"_s);
+            QCOMPARE(form->ListView1->model()->rowCount(), 0);
+            break;
+        case MeanwhileInTheCatalogue::SearchedPartClicked:
+            search(u"колодка"_s);
+            QCOMPARE(form->ListView1->model()->rowCount(), 1);
+            clickCatalogueRow(0);
+            break;
+        case MeanwhileInTheCatalogue::DialogOpenedOnOtherPart:
+            doubleClickCatalogueRow(brakePad);
+            break;
+        }
+        QVERIFY(form->Form2->isVisible());
+        QCOMPARE(form->Form2->Memo1->toPlainText(), row.at(0));
+        QCOMPARE(form->Form2->Label9->text(), withSeparator(row.at(1), form->decsep));
+        ScriptedPrompts prompts;
+        QTest::mouseClick(form->Form2->Button1, Qt::LeftButton);
+
+        QVERIFY(!form->Form2->isVisible());
+        QCOMPARE(basketTable(), QList<QStringList>{shownBasketRow(row.at(0), row.at(1), row.at(2), row.at(3))});
+        QVERIFY(prompts.shown.isEmpty());
         QCOMPARE(form->basketchanged, 1);
         QVERIFY(form->Button11->isHidden());
+        QVERIFY(form->mainWindowEnabled());
     }
 
     void enterAndEscapeInTheDialog()
@@ -556,6 +642,91 @@ private slots:
         form->c1->trigger();
         QVERIFY(!form->Form6->isVisible());
         QVERIFY(form->mainWindowEnabled());
+    }
+
+    // The change-quantity dialog writes the row it was opened for, wherever that row stands by then. The
+    // main window stays disabled until the dialog closes, also when the add-to-basket dialog, left open,
+    // adds a part meanwhile (in name order, ahead of the row). No control of the disabled window removes
+    // a row; the rows gone meanwhile stand for the handlers that replace or remove rows, run from code.
+    void quantityGoesToTheRowItWasOpenedFor_data()
+    {
+        QTest::addColumn<bool>("byDoubleClick");
+        QTest::addColumn<bool>("partAddedMeanwhile");
+        QTest::addColumn<GoneMeanwhile>("gone");
+        QTest::addColumn<QList<QStringList>>("basket"); // prices and totals written with ","
+        QTest::addColumn<QString>("notice");
+        const QStringList filterChanged{u"Фильтр масляный ЯМЗ-236"_s, u"346,76"_s, u"9"_s, u"3120,84"_s};
+        const QStringList brakePad{u"Колодка тормозная МАЗ"_s, u"1210,00"_s, u"1"_s, u"1210"_s};
+        const QString rowGone = u"Количество не изменено. Этой строки уже нет в корзине."_s;
+        QTest::newRow("nothing meanwhile")
+            << false << false << GoneMeanwhile::No << QList<QStringList>{filterChanged} << QString();
+        QTest::newRow("part added ahead of the row, pop-up item")
+            << false << true << GoneMeanwhile::No << QList<QStringList>{brakePad, filterChanged} << QString();
+        QTest::newRow("part added ahead of the row, double click")
+            << true << true << GoneMeanwhile::No << QList<QStringList>{brakePad, filterChanged} << QString();
+        QTest::newRow("row removed meanwhile")
+            << false << true << GoneMeanwhile::Removed << QList<QStringList>{brakePad} << rowGone;
+        QTest::newRow("basket cleared meanwhile")
+            << true << false << GoneMeanwhile::Cleared << QList<QStringList>{} << rowGone;
+    }
+    void quantityGoesToTheRowItWasOpenedFor()
+    {
+        QFETCH(bool, byDoubleClick);
+        QFETCH(bool, partAddedMeanwhile);
+        QFETCH(GoneMeanwhile, gone);
+        QFETCH(QList<QStringList>, basket);
+        QFETCH(QString, notice);
+        showTheWholeSampleList();
+        addPartFromTheList(u"Фильтр масляный ЯМЗ-236"_s, u"1"_s);
+        form->showPage(u"order"_s);
+        QTest::mouseClick(form->Button18, Qt::LeftButton); // name order
+        if (partAddedMeanwhile) {
+            form->showPage(u"main"_s);
+            doubleClickCatalogueRow(catalogueRowNamed(u"Колодка тормозная МАЗ"_s)); // left open
+            form->showPage(u"order"_s);
+        }
+
+        const QPoint filter = form->ListView2->visualItemRect(form->ListView2->topLevelItem(0)).center();
+        if (byDoubleClick) {
+            QTest::mouseClick(form->ListView2->viewport(), Qt::LeftButton, {}, filter);
+            QTest::mouseDClick(form->ListView2->viewport(), Qt::LeftButton, {}, filter);
+        } else {
+            choosePopupItem(form->ListView2, filter, form->c1);
+        }
+        TForm6* dialog = form->Form6;
+        QVERIFY(dialog->isVisible());
+        QCOMPARE(dialog->Label2->text(), u"Фильтр масляный ЯМЗ-236"_s);
+        QVERIFY(!form->mainWindowEnabled());
+        if (partAddedMeanwhile) {
+            QTest::mouseClick(form->Form2->Button1, Qt::LeftButton);
+            QVERIFY(!form->Form2->isVisible());
+            QCOMPARE(form->ListView2->topLevelItemCount(), 2);
+            QVERIFY(!form->mainWindowEnabled());
+        }
+        ScriptedPrompts prompts;
+        if (gone == GoneMeanwhile::Removed) {
+            form->button3->trigger(); // the row the dialog was opened on is the one selected
+        } else if (gone == GoneMeanwhile::Cleared) {
+            prompts.answerNext(true);
+            form->button4->trigger();
+        }
+        QVERIFY(dialog->isVisible());
+
+        QTest::keyClick(dialog->Edit1, Qt::Key_A, Qt::ControlModifier);
+        QTest::keyClicks(dialog->Edit1, u"9"_s);
+        QTest::mouseClick(dialog->Button1, Qt::LeftButton);
+        QVERIFY(!dialog->isVisible());
+        QVERIFY(form->mainWindowEnabled());
+        QList<QStringList> expected;
+        for (const QStringList& row : basket)
+            expected.append(shownBasketRow(row.at(0), row.at(1), row.at(2), row.at(3)));
+        QCOMPARE(basketTable(), expected);
+        QStringList notices;
+        for (const PromptRecord& shown : prompts.shown) {
+            if (shown.kind == PromptRecord::Notice)
+                notices.append(shown.text);
+        }
+        QCOMPARE(notices, notice.isEmpty() ? QStringList{} : QStringList{notice});
     }
 
     void totalsFollowTheBasket()
