@@ -16,6 +16,7 @@
 
 enum class SmtpOutcome;
 class DownloadSession;
+struct FileDownload;
 struct TextDownload;
 class QKeyEvent;
 class QTimer;
@@ -157,6 +158,8 @@ public:
     void Timer5Timer();
 
     // Online updates (updates/) and part photos (catalogue/tform1_photos.cpp)
+    // The update command as the user starts it (the menu item, the wizard's finish): a price list that
+    // could not be updated is told once the refresh has run.
     void Button8Click();
     void Button15Click();
     void updateprog();
@@ -246,6 +249,8 @@ private:
     QString filePath(const QString& relativeName) const;
     // A text from the download host, in the session of the running update command, if any.
     TextDownload downloadHostText(const QString& path);
+    // The price list download and the refresh sequence, saying nothing; how the price list download ended.
+    FileDownload updateCommand();
     DownloadSession* m_updateRun = nullptr;
 
     QString m_programFolder;

@@ -2,12 +2,29 @@
 
 #include "catalogue/pricecolumns.h"
 #include "orders/baskettotals.h"
+#include "platform/numbertext.h"
+#include "platform/splitline.h"
 
 #include <QHash>
 
 namespace {
 constexpr char16_t separator = u'|';
+
+// The price field of a row's lines as the list has them, blanks and all, for telling the user.
+QString listedPrice(const QStringList& rowLines)
+{
+    QList<QString> fields(2);
+    for (const QString& line : rowLines)
+        splitline(fields, QString(separator), line);
+    return fields.at(1);
+}
 } // namespace
+
+RepricingError::RepricingError(Unreadable unreadable, const QString& partName, const QString& text)
+    : std::runtime_error(unreadable == Unreadable::Price ? "a price is not a number" : "a quantity is not a number"),
+      m_unreadable(unreadable), m_partName(partName), m_text(text)
+{
+}
 
 RepricedBasket repricedBasket(const QStringList& priceListLines, const QList<BasketRow>& basket,
                               const QString& currencyWord, const QString& decimalSeparator)
@@ -46,8 +63,11 @@ RepricedBasket repricedBasket(const QStringList& priceListLines, const QList<Bas
         for (const qsizetype b : *found) {
             const BasketRow& basketRow = basket.at(b);
             const std::optional<QString> total = lineTotalText(price, basketRow.quantity, decimalSeparator);
-            if (!total)
-                throw RepricingError("a price or a quantity is not a number");
+            if (!total) {
+                if (!readNumber(price, decimalSeparator))
+                    throw RepricingError(RepricingError::Unreadable::Price, basketRow.name, listedPrice(rowLines));
+                throw RepricingError(RepricingError::Unreadable::Quantity, basketRow.name, basketRow.quantity);
+            }
             repriced.rows.append({basketRow.name, price, currencyWord, basketRow.quantity, *total});
             matched[b] = true;
         }

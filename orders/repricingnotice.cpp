@@ -1,13 +1,16 @@
 #include "orders/repricingnotice.h"
 
+#include "orders/repricing.h"
+
 #include <algorithm>
 
 using namespace Qt::StringLiterals;
 
 namespace {
 
-// A name as the notice quotes it, cut short when it is long: a part's name seldom runs past a hundred
-// characters, and a far longer one would stretch the notice box past the screen.
+// A name (or a price or quantity text) as the notice quotes it, cut short when it is long: a part's
+// name seldom runs past a hundred characters, and a far longer one would stretch the notice box past
+// the screen.
 QString quotedName(const QString& name)
 {
     constexpr qsizetype longest = 100;
@@ -35,6 +38,8 @@ QString countOfParts(qsizetype count)
     return QString::number(count) + u' ' + noun;
 }
 
+const QString notRepriced = u"Цены в корзине не обновлены: "_s;
+
 } // namespace
 
 QString droppedPartsNotice(const QStringList& droppedNames)
@@ -54,4 +59,20 @@ QString droppedPartsNotice(const QStringList& droppedNames)
                      : u"ещё "_s + countOfParts(unnamed) + u" (всего "_s + QString::number(droppedNames.size()) + u')';
     return u"Этих товаров больше нет в прайс-листе, они удалены из корзины: "_s + named.join(u", "_s) + u" и "_s +
            last + u'.';
+}
+
+QString noPriceListNotice()
+{
+    return notRepriced + u"прайс-лист не загружен."_s;
+}
+
+QString unreadableNumberNotice(const RepricingError& error)
+{
+    const QString part = u"у товара "_s + quotedName(error.partName());
+    if (error.unreadable() == RepricingError::Unreadable::Quantity)
+        return notRepriced + part + u" в корзине количество "_s + quotedName(error.text()) + u", а не число."_s;
+    // A heading of the list has no price at all.
+    if (error.text().trimmed().isEmpty())
+        return notRepriced + part + u" в прайс-листе нет цены."_s;
+    return notRepriced + part + u" в прайс-листе цена "_s + quotedName(error.text()) + u", а не число."_s;
 }

@@ -20,9 +20,18 @@ void TForm1::Button11Click()
 {
     // No price list in memory (none read yet, or the last read failed): nothing to reprice from, and
     // the basket stays whole rather than losing every row.
-    if (ListBox1.lines().isEmpty())
+    if (ListBox1.lines().isEmpty()) {
+        showNotice(this, noPriceListNotice());
         return;
-    const RepricedBasket repriced = repricedBasket(ListBox1.lines(), basketRows(), lang(6), decsep);
+    }
+    RepricedBasket repriced;
+    try {
+        repriced = repricedBasket(ListBox1.lines(), basketRows(), lang(6), decsep);
+    } catch (const RepricingError& error) {
+        // All or nothing: the basket stays as it was, and the notice names the part that stopped it.
+        showNotice(this, unreadableNumberNotice(error));
+        return;
+    }
     ListView2->clear();
     for (const BasketRow& row : repriced.rows)
         appendBasketRow(row);

@@ -53,3 +53,13 @@ void showNotice(QWidget* owner, const QString& text)
     }
     runBox(owner, QMessageBox::Information, title, text, false);
 }
+
+QStringList ScriptedPrompts::notices() const
+{
+    QStringList texts;
+    for (const PromptRecord& prompt : shown) {
+        if (prompt.kind == PromptRecord::Notice)
+            texts.append(prompt.text);
+    }
+    return texts;
+}

@@ -3,6 +3,7 @@
 
 #include <QList>
 #include <QString>
+#include <QStringList>
 
 class QWidget;
 
@@ -26,6 +27,8 @@ struct PromptRecord {
 class ScriptedPrompts : public InstalledHook<ScriptedPrompts> {
 public:
     void answerNext(bool yes) { answers.append(yes); }
+    // The texts of the notices shown, in order.
+    QStringList notices() const;
 
     QList<bool> answers;
     QList<PromptRecord> shown;

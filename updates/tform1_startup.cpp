@@ -3,6 +3,7 @@
 #include "app/tform1.h"
 
 #include "catcher/handlerguard.h"
+#include "updates/downloadsteps.h"
 
 #include <QMenu>
 #include <QTimer>
@@ -18,7 +19,9 @@ void TForm1::Timer5Timer()
 {
     try {
         setMenuGroupsVisible(true);
-        clickMenuItem(button8);
+        // The update command without its notice: while the price list cannot be loaded the sequence
+        // runs again at every tick, and a notice at each would bury the window.
+        updateCommand();
         Panel2->setVisible(true);
         Panel18->setVisible(true);
         SV->setVisible(true);

@@ -10,6 +10,7 @@
 #include "platform/splitline.h"
 #include "updates/downloadsteps.h"
 #include "updates/installernotice.h"
+#include "updates/pricelistnotice.h"
 
 #include <QComboBox>
 #include <QLabel>
@@ -39,22 +40,31 @@ void TForm1::connectUpdates()
 
 void TForm1::Button8Click()
 {
+    // Otherwise the catalogue, reloaded from the old file, would pass for the new price list.
+    const FileDownload priceList = updateCommand();
+    if (!priceList.written())
+        showNotice(this, priceListFailureNotice(priceList, downloadHost));
+}
+
+FileDownload TForm1::updateCommand()
+{
     // The run's downloads share a session: a host that cannot be reached costs the run one time-out.
     DownloadSession run(downloadLimits);
     m_updateRun = &run;
     const auto runEnded = qScopeGuard([this] { m_updateRun = nullptr; });
+    // An empty answer is no price list: the file on disk stays as it was.
+    const FileDownload priceList = run.downloadFile(downloadAddress(downloadHost, u"/price/newprice.txt"_s),
+                                                    filePath(ProgramFiles::priceList), EmptyBody::KeepFile);
     try {
-        // An empty answer is no price list: the file on disk stays as it was.
-        run.downloadFile(downloadAddress(downloadHost, u"/price/newprice.txt"_s), filePath(ProgramFiles::priceList),
-                         EmptyBody::KeepFile);
         loadprice();
         updateprog();
         updatenews();
         updatecat();
         pressFromCode(Button15);
     } catch (const std::exception&) {
-        // The command never reports: a step that fails skips the steps after it.
+        // A step that fails skips the steps after it, and is not reported.
     }
+    return priceList;
 }
 
 void TForm1::Button15Click()

@@ -5,6 +5,7 @@
 #include "app/tform1.h"
 #include "filebytes.h"
 #include "httptestserver.h"
+#include "platform/prompts.h"
 #include "platform/webview.h"
 #include "programfolder.h"
 
@@ -127,6 +128,36 @@ private slots:
         QCOMPARE(next->currentPageName(), u"load"_s);
         QVERIFY(next->Timer5->isActive());
         QVERIFY(next->WebBrowser2->url().isEmpty());
+    }
+
+    // The finish runs the update as the user's own: a price list that could not be fetched is told,
+    // once the catalogue shows the one shipped with the program.
+    void finishTellsAPriceListNotUpdated_data()
+    {
+        QTest::addColumn<int>("status");
+        QTest::addColumn<QString>("notice");
+        QTest::newRow("price list not found")
+            << 404 << u"Прайс-лист не обновлён: на сервере нет прайс-листа (ответ 404)."_s;
+        QTest::newRow("price list downloaded") << 200 << QString();
+    }
+    void finishTellsAPriceListNotUpdated()
+    {
+        QFETCH(int, status);
+        QFETCH(QString, notice);
+        const QByteArray shipped = folder->read(u"pricenew.txt"_s);
+        const QByteArray published = shipped + ansi(u"Ремень генератора|512,00|8PK1140\r\n"_s);
+        server->serve(u"/price/newprice.txt"_s, {status, published});
+        auto form = start();
+        QTest::mouseClick(form->Button9, Qt::LeftButton);
+        ScriptedPrompts prompts;
+
+        QTest::mouseClick(form->Button10, Qt::LeftButton);
+
+        const QByteArray kept = status == 200 ? published : shipped;
+        QCOMPARE(folder->read(u"pricenew.txt"_s), kept);
+        QCOMPARE(form->ListView1->model()->rowCount(), fromAnsi(kept).count(u"\r\n"_s));
+        QCOMPARE(form->currentPageName(), u"main"_s); // the wizard finished
+        QCOMPARE(prompts.notices(), notice.isEmpty() ? QStringList() : QStringList{notice});
     }
 
     void closingBeforeTheFinishStartsTheWizardAgain_data()

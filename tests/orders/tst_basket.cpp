@@ -339,7 +339,8 @@ private slots:
             << opening + u"«Кран тормозной», «Шланг тормозной», «Камера тормозная тип 20», «Колодка тормозная "
                          u"КАМАЗ», «Колодка тормозная МАЗ» и ещё 2 товара (всего 7)."_s;
         // The last search could not read the file: no price list to reprice from, and the basket stays.
-        QTest::newRow("price list unreadable at the search") << u","_s << QStringList{} << true << 0 << QString();
+        QTest::newRow("price list unreadable at the search")
+            << u","_s << QStringList{} << true << 0 << u"Цены в корзине не обновлены: прайс-лист не загружен."_s;
     }
     void repricesFromTheWholePriceList()
     {
@@ -406,13 +407,7 @@ private slots:
         }
         QCOMPARE(basketTable(), unreadable ? before : expected);
         QCOMPARE(form->basketchanged, 0);
-        if (notice.isEmpty()) {
-            QVERIFY(prompts.shown.isEmpty());
-        } else {
-            QCOMPARE(prompts.shown.size(), 1);
-            QCOMPARE(prompts.shown.at(0).kind, PromptRecord::Notice);
-            QCOMPARE(prompts.shown.at(0).text, notice);
-        }
+        QCOMPARE(prompts.notices(), notice.isEmpty() ? QStringList() : QStringList{notice});
     }
 
     // The supplier's price of 0,01 marks a price to be confirmed: the whole list shows it with the
@@ -442,6 +437,92 @@ private slots:
         doubleClickCatalogueRow(row);
         QVERIFY(form->Form2->Label3->isVisible());
         QCOMPARE(form->Form2->Label3->text(), lang(68));
+    }
+
+private:
+    // A draft of the given order lines reopened into the basket as the user reopens it: listed on the
+    // saved-orders page, which puts the reprice button on show, and its row double-clicked.
+    void reopenDraft(const QString& orderLines)
+    {
+        folder->write(u"draft/Тормоза19.12.2026123.txt"_s, ansi(orderLines));
+        folder->write(u"draft/draft.list"_s, ansi(u"Тормоза|19.12.2026|Тормоза19.12.2026123.txt\r\n"_s));
+        form->showPage(u"allapp"_s);
+        QTest::mouseClick(form->SpeedButton8, Qt::LeftButton);
+        QCOMPARE(form->ListView3->topLevelItemCount(), 1);
+        const QPoint at = form->ListView3->visualItemRect(form->ListView3->topLevelItem(0)).center();
+        QTest::mouseClick(form->ListView3->viewport(), Qt::LeftButton, {}, at);
+        QTest::mouseDClick(form->ListView3->viewport(), Qt::LeftButton, {}, at);
+        QCOMPARE(form->currentPageName(), u"order"_s);
+        QVERIFY(form->Button11->isVisible());
+    }
+
+private slots:
+    // Repricing that cannot reprice leaves the basket as it was and says why: no price list has been
+    // read, or a basket part's price in the list is not a number (the part and its price as listed).
+    void repricingThatCannotRepriceSaysWhy_data()
+    {
+        QTest::addColumn<QString>("separator");
+        QTest::addColumn<QString>("priceList"); // the list read before; empty: none read yet
+        QTest::addColumn<QString>("draft");
+        QTest::addColumn<QList<QStringList>>("repriced"); // with "," for the separator; empty: as before
+        QTest::addColumn<QString>("notice");
+
+        const QString onRequest = samplePriceList() + u"Редуктор заднего моста|по запросу|5320-2402010\r\n"_s;
+        const QString brakeAndFilter = u"Колодка тормозная МАЗ|1100|руб.|1|1100\r\n"
+                                       u"Фильтр масляный ЯМЗ-236|300|руб.|2|600\r\n"_s;
+        const QString notRepriced = u"Цены в корзине не обновлены: "_s;
+        QTest::newRow("no price list read yet")
+            << u","_s << QString() << brakeAndFilter << QList<QStringList>{}
+            << notRepriced + u"прайс-лист не загружен."_s;
+        QTest::newRow("price on request")
+            << u","_s << onRequest << brakeAndFilter + u"Редуктор заднего моста|25 000|руб.|1|25000\r\n"_s
+            << QList<QStringList>{}
+            << notRepriced + u"у товара «Редуктор заднего моста» в прайс-листе цена «по запросу», а не число."_s;
+        QTest::newRow("price on request, point system")
+            << u"."_s << onRequest << u"Редуктор заднего моста|25000|руб.|2|50000\r\n"_s << QList<QStringList>{}
+            << notRepriced + u"у товара «Редуктор заднего моста» в прайс-листе цена «по запросу», а не число."_s;
+        QTest::newRow("part named like a heading")
+            << u","_s << samplePriceList() << brakeAndFilter + u"Тормоза|10|руб.|1|10\r\n"_s << QList<QStringList>{}
+            << notRepriced + u"у товара «Тормоза» в прайс-листе нет цены."_s;
+        // An order file edited outside the program.
+        QTest::newRow("quantity not a number")
+            << u","_s << samplePriceList() << u"Фильтр масляный ЯМЗ-236|300|руб.|два|600\r\n"_s
+            << QList<QStringList>{}
+            << notRepriced + u"у товара «Фильтр масляный ЯМЗ-236» в корзине количество «два», а не число."_s;
+        const QList<QStringList> repriced{{u"Фильтр масляный ЯМЗ-236"_s, u"346,76"_s, u"2"_s, u"693,52"_s},
+                                          {u"Колодка тормозная МАЗ"_s, u"1210,00"_s, u"1"_s, u"1210"_s}};
+        QTest::newRow("repriced, comma system")
+            << u","_s << samplePriceList() << brakeAndFilter << repriced << QString();
+        QTest::newRow("repriced, point system")
+            << u"."_s << samplePriceList() << brakeAndFilter << repriced << QString();
+    }
+    void repricingThatCannotRepriceSaysWhy()
+    {
+        QFETCH(QString, separator);
+        QFETCH(QString, priceList);
+        QFETCH(QString, draft);
+        QFETCH(QList<QStringList>, repriced);
+        QFETCH(QString, notice);
+        showCatalogue({});
+        if (priceList.isEmpty())
+            folder->remove(u"pricenew.txt"_s); // the start-up has not fetched one yet
+        else
+            folder->write(u"pricenew.txt"_s, ansi(priceList));
+        showWithSeparator(separator);
+        if (!priceList.isEmpty())
+            form->SpeedButton2->trigger(); // the whole list, as the start-up loads it
+        reopenDraft(draft);
+        const QList<QStringList> before = basketTable();
+        ScriptedPrompts prompts;
+
+        QTest::mouseClick(form->Button11, Qt::LeftButton);
+
+        QList<QStringList> expected;
+        for (const QStringList& row : repriced)
+            expected.append({row.at(0), withSeparator(row.at(1), separator), lang(6), row.at(2),
+                             withSeparator(row.at(3), separator)});
+        QCOMPARE(basketTable(), repriced.isEmpty() ? before : expected);
+        QCOMPARE(prompts.notices(), notice.isEmpty() ? QStringList() : QStringList{notice});
     }
 
     void onlyTheLeftButtonsDoubleClickOpensTheDialog()

@@ -1,9 +1,14 @@
+#include "ansitext.h"
+#include "platform/prompts.h"
 #include "samplepricelist.h"
-#include "unreachablehost.h"
+#include "settingsfile.h"
 #include "updatesfixture.h"
+#include "userpress.h"
 
+#include <QDir>
 #include <QElapsedTimer>
 #include <QLabel>
+#include <QMenu>
 #include <QPlainTextEdit>
 #include <QPushButton>
 #include <QTest>
@@ -17,7 +22,23 @@ const QStringList sevenRequests{u"/price/newprice.txt"_s,      u"/price/update.t
                                 u"/price/cat.txt"_s,           u"/price/updatemenedger.txt"_s, u"/price/cat.txt"_s,
                                 u"/price/updatemenedger.txt"_s};
 
+// The supplier's next price list, shorter than the sample one and under another title.
+const QString newerPriceList = u"Прайс-лист Korvel от 19.12.2026|\r\n"
+                               u"Фильтры|\r\n"
+                               u"Фильтр масляный КАМАЗ Евро-2|420,00|740-1012040\r\n"_s;
+
+// The names of a price list's lines, as the catalogue lists them.
+QStringList namesOf(const QString& priceList)
+{
+    QStringList names;
+    for (const QString& line : priceList.split(u"\r\n"_s, Qt::SkipEmptyParts))
+        names.append(line.section(u'|', 0, 0));
+    return names;
+}
+
 } // namespace
+
+Q_DECLARE_METATYPE(HttpTestServer::Reply)
 
 class TestUpdateCommand : public QObject {
     Q_OBJECT
@@ -34,6 +55,19 @@ private:
         f->server.serve(u"/price/cat.txt"_s, QByteArray("Filters\r\nBelts\r\n"));
         f->server.serve(u"/price/updatemenedger.txt"_s,
                         QByteArray("Anna|anna@example.com\r\nBoris|boris@example.com\r\n"));
+    }
+    // The window of a normal start, as its start-up sequence leaves it: on show, with the menus.
+    void showAfterStartUp()
+    {
+        f->form.reset();
+        f->folder.write(u"par.ini"_s, settingsWith({}));
+        f->form = std::make_unique<TForm1>(f->folder.path());
+        form().downloadHost = f->server.host();
+        form().show();
+        form().Timer5->stop();
+        for (QMenu* group : {form().F1, form().S1, form().O1, form().H1})
+            group->menuAction()->setVisible(true);
+        QVERIFY(QTest::qWaitForWindowExposed(&form()));
     }
 
 private slots:
@@ -79,6 +113,7 @@ private slots:
         const QByteArray earlier = f->folder.read(u"pricenew.txt"_s);
         f->server.serve(u"/price/newprice.txt"_s, {status, body});
         serveRefresh();
+        ScriptedPrompts prompts;
 
         form().Button8Click();
 
@@ -86,6 +121,7 @@ private slots:
         // Whatever became of the price list, the refresh sequence ran in full.
         QCOMPARE(f->server.requests(), sevenRequests);
         QVERIFY(catalogueRows() > 0);
+        QCOMPARE(prompts.shown.size(), replaced ? 0 : 1); // the price list left as it was is told
     }
 
     // Whether the host refuses connections or leaves them unanswered, the run changes the same things;
@@ -107,6 +143,7 @@ private slots:
         if (connectionsTimeOut)
             form().downloadHost = unreachable.host();
         form().downloadLimits.connect = std::chrono::seconds(1);
+        ScriptedPrompts prompts;
         QElapsedTimer clock;
         clock.start();
 
@@ -121,15 +158,90 @@ private slots:
         QVERIFY(form().ListBox6.lines().isEmpty());
         QCOMPARE(f->managerNames(), (QStringList{u"Anna"_s, u"Boris"_s}));
         QCOMPARE(form().ListBox8.lines(), (QStringList{u"anna@example.com"_s, u"boris@example.com"_s}));
+        QCOMPARE(prompts.shown.size(), 1); // of the price list only
     }
 
-    void priceListThatCannotBeLoadedEndsTheRefreshQuietly()
+    // When the user asks for the update (File > Update) and the price list stays as it was, a notice
+    // says so and why once the refresh has run: the catalogue, reloaded from the old file, would pass for
+    // the new list. The start-up sequence says nothing: it runs again by itself while it cannot load one.
+    void priceListLeftAsItWasIsTold_data()
+    {
+        QTest::addColumn<HttpTestServer::Reply>("reply");
+        QTest::addColumn<QString>("place");    // the server, or what stands in its way
+        QTest::addColumn<bool>("fromTheMenu"); // else the start-up timer runs the command
+        QTest::addColumn<QString>("notice");   // <host> and <file> stand for the host and the price list's path
+
+        const HttpTestServer::Reply newer{200, ansi(newerPriceList)};
+        const HttpTestServer::Reply notFound{404, "Not found"};
+        const QString notUpdated = u"Прайс-лист не обновлён: "_s;
+        QTest::newRow("not found") << notFound << u"server"_s << true
+                                   << notUpdated + u"на сервере нет прайс-листа (ответ 404)."_s;
+        QTest::newRow("server error") << HttpTestServer::Reply{500, "Internal error"} << u"server"_s << true
+                                      << notUpdated + u"сервер <host> ответил ошибкой 500."_s;
+        QTest::newRow("nothing listening") << newer << u"stopped"_s << true
+                                           << notUpdated + u"сервер <host> не принимает соединения."_s;
+        QTest::newRow("connection never made") << newer << u"unreachable"_s << true
+                                               << notUpdated + u"сервер <host> не отвечает."_s;
+        QTest::newRow("never answers") << HttpTestServer::Reply{200, ansi(newerPriceList), false, true}
+                                       << u"server"_s << true << notUpdated + u"сервер <host> не отвечает."_s;
+        QTest::newRow("empty body") << HttpTestServer::Reply{200, {}} << u"server"_s << true
+                                    << notUpdated + u"сервер <host> прислал пустой прайс-лист."_s;
+        QTest::newRow("read-only folder") << newer << u"read-only"_s << true
+                                          << u"Прайс-лист не обновлён. Не удалось записать файл «<file>»: "
+                                             u"нет прав на запись в эту папку или в этот файл."_s;
+        QTest::newRow("start-up, not found") << notFound << u"server"_s << false << QString();
+        QTest::newRow("start-up, read-only folder") << newer << u"read-only"_s << false << QString();
+        QTest::newRow("new price list") << newer << u"server"_s << true << QString();
+    }
+    void priceListLeftAsItWasIsTold()
+    {
+        QFETCH(HttpTestServer::Reply, reply);
+        QFETCH(QString, place);
+        QFETCH(bool, fromTheMenu);
+        QFETCH(QString, notice);
+        const QByteArray earlier = ansi(samplePriceList());
+        f->folder.write(u"pricenew.txt"_s, earlier);
+        showAfterStartUp();
+        f->server.serve(u"/price/newprice.txt"_s, reply);
+        serveRefresh();
+        form().downloadLimits.connect = std::chrono::milliseconds(1000);
+        form().downloadLimits.stall = std::chrono::seconds(2);
+        const DownloadObstacle obstacle(place, *f);
+        if (!obstacle.inPlace())
+            QSKIP("cannot make a folder read-only here");
+        ScriptedPrompts prompts;
+
+        if (fromTheMenu) {
+            chooseMenuItem(&form(), form().button8);
+        } else {
+            form().Timer5->start(0);
+            QTRY_VERIFY(!form().Timer5->isActive());
+        }
+
+        const bool updated = reply.status == 200 && !reply.body.isEmpty() && !reply.hang && place == u"server";
+        QCOMPARE(f->folder.read(u"pricenew.txt"_s), updated ? reply.body : earlier);
+        const QString shownList = updated ? newerPriceList : samplePriceList();
+        QCOMPARE(form().namelist, namesOf(shownList));
+        QCOMPARE(form().Label36->text(), namesOf(shownList).first());
+        // The refresh ran in full before anything was said.
+        if (place == u"server" || place == u"read-only")
+            QCOMPARE(f->server.requests(), sevenRequests);
+        notice.replace(u"<host>"_s, obstacle.host())
+            .replace(u"<file>"_s, QDir::toNativeSeparators(f->folder.filePath(u"pricenew.txt"_s)));
+        QCOMPARE(prompts.notices(), notice.isEmpty() ? QStringList() : QStringList{notice});
+    }
+
+    void priceListThatCannotBeLoadedEndsTheRefresh()
     {
         f->folder.remove(u"pricenew.txt"_s);
         serveRefresh();
+        ScriptedPrompts prompts;
         form().Button8Click();
         QCOMPARE(f->server.requests(), QStringList{u"/price/newprice.txt"_s});
         QVERIFY(form().Button14->isHidden()); // the version check never ran
+        // What stopped the refresh is not told; the price list that did not come is.
+        QCOMPARE(prompts.shown.size(), 1);
+        QCOMPARE(prompts.shown.at(0).text, u"Прайс-лист не обновлён: на сервере нет прайс-листа (ответ 404)."_s);
     }
 
     void startUpRunsAgainUntilThePriceListLoads()

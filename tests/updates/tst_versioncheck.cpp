@@ -4,7 +4,6 @@
 #include "platform/toggleswitch.h"
 #include "settingsfile.h"
 #include "smalldisk.h"
-#include "unreadablefiles.h"
 #include "updatesfixture.h"
 #include "userpress.h"
 #include "writtenback.h"
@@ -140,14 +139,9 @@ private slots:
         form().basketchanged = 1; // a basket the end of the program would ask about
         offerInstallCommand();
         const QString statusLine = form().Label57->text();
-        if (place == u"stopped")
-            f->server.stop();
-        std::unique_ptr<UnwritableFolders> readOnly;
-        if (place == u"read-only") {
-            readOnly = std::make_unique<UnwritableFolders>(f->folder.path(), QStringList{f->folder.path()});
-            if (!readOnly->unwritable())
-                QSKIP("cannot make a folder read-only here");
-        }
+        const DownloadObstacle obstacle(place, *f);
+        if (!obstacle.inPlace())
+            QSKIP("cannot make a folder read-only here");
         ScriptedPrompts prompts;
         RecordedShellOpens shell;
 
