@@ -1,5 +1,7 @@
 #include "unreadablefiles.h"
 
+#include "testdata.h"
+
 #include <QDirIterator>
 #include <QFile>
 #include <QTemporaryFile>
@@ -17,9 +19,13 @@ constexpr QFile::Permissions readOnlyFolder =
     QFile::ReadUser | QFile::ExeUser | QFile::ReadGroup | QFile::ExeGroup | QFile::ReadOther | QFile::ExeOther;
 
 // Root's file access from now on is that of "nobody"; returns the former file user, -1 when not root.
+// The fixtures are put where "nobody" reaches them first: the checkout may be shut to other users.
 int accessFilesAsNobody()
 {
-    return ::geteuid() == 0 ? ::setfsuid(nobody) : -1;
+    if (::geteuid() != 0)
+        return -1;
+    bringTestDataWithinReach();
+    return ::setfsuid(nobody);
 }
 
 void restoreFileUser(int former)
@@ -33,14 +39,19 @@ void restoreFileUser(int former)
 UnreadableFiles::UnreadableFiles(const QString& folder, const QStringList& paths) : m_paths(paths)
 {
     QFile::setPermissions(folder, everyone);
-    for (const QString& path : m_paths)
+    for (const QString& path : m_paths) {
+        m_formerPermissions.append(QFile::permissions(path));
         QFile::setPermissions(path, {});
+    }
     m_formerFileUser = accessFilesAsNobody();
 }
 
 UnreadableFiles::~UnreadableFiles()
 {
+    // Back to the test's own access first: only the owner may give the permissions back.
     restoreFileUser(m_formerFileUser);
+    for (qsizetype i = 0; i < m_paths.size(); ++i)
+        QFile::setPermissions(m_paths.at(i), m_formerPermissions.at(i));
 }
 
 bool UnreadableFiles::unreadable() const
