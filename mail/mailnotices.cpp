@@ -7,9 +7,16 @@
 
 QString mailFailureReason(const SmtpResult& result, const QString& host)
 {
-    // The submission fails before connecting only for want of an address it can use.
-    if (result.curlCode == CURLE_FAILED_INIT)
+    switch (result.startFailure) {
+    case SmtpStartFailure::Recipients:
         return QStringLiteral("адрес получателя не указан или не годится для почты");
+    case SmtpStartFailure::Sender:
+        return QStringLiteral("адрес отправителя не указан или не годится для почты");
+    case SmtpStartFailure::Transport:
+        return QStringLiteral("не удалось начать отправку письма");
+    case SmtpStartFailure::None:
+        break;
+    }
     if (result.curlCode == CURLE_COULDNT_RESOLVE_HOST)
         return QStringLiteral("почтовый сервер %1 не найден").arg(host);
     // A 4xx or 5xx reply refused the last command (or, after DATA, the message itself).

@@ -11,9 +11,12 @@ CurlHandle newCurlTransfer(const QByteArray& url, char (&errorText)[CURL_ERROR_S
     CurlHandle handle(curl_easy_init());
     if (!handle)
         return handle;
+    CurlOptions options(handle.get());
     // The transport copies the address, so it may die before the transfer.
-    curl_easy_setopt(handle.get(), CURLOPT_URL, url.constData());
-    curl_easy_setopt(handle.get(), CURLOPT_ERRORBUFFER, errorText);
-    curl_easy_setopt(handle.get(), CURLOPT_NOSIGNAL, 1L);
+    options.set(CURLOPT_URL, url.constData());
+    options.set(CURLOPT_ERRORBUFFER, errorText);
+    options.set(CURLOPT_NOSIGNAL, 1L);
+    if (options.result() != CURLE_OK)
+        handle.reset();
     return handle;
 }

@@ -86,12 +86,30 @@ QByteArray angled(const QString& address)
     return '<' + address.toUtf8() + '>';
 }
 
-SmtpResult failedBeforeConnecting(const QString& error)
+SmtpResult failedBeforeConnecting(SmtpStartFailure why, CURLcode code, const QString& error)
 {
     SmtpResult result;
-    result.curlCode = CURLE_FAILED_INIT;
+    result.startFailure = why;
+    result.curlCode = int(code);
     result.error = error;
     return result;
+}
+
+// Codes with which the transport gives up while setting the transfer up, before it sends anything.
+bool isSetUpFailure(CURLcode code)
+{
+    switch (code) {
+    case CURLE_FAILED_INIT:
+    case CURLE_URL_MALFORMAT:
+    case CURLE_UNSUPPORTED_PROTOCOL:
+    case CURLE_NOT_BUILT_IN:
+    case CURLE_BAD_FUNCTION_ARGUMENT:
+    case CURLE_UNKNOWN_OPTION:
+    case CURLE_OUT_OF_MEMORY:
+        return true;
+    default:
+        return false;
+    }
 }
 
 } // namespace
@@ -102,24 +120,33 @@ SmtpResult submitMail(const SmtpSubmission& submission)
     // Without a recipient the transport would not send a mail at all but a bare command, and call that
     // a success; a server would refuse the mail anyway.
     if (addresses.isEmpty())
-        return failedBeforeConnecting(QStringLiteral("No recipient address"));
-    if (!isUsableAddress(submission.from) || !std::all_of(addresses.cbegin(), addresses.cend(), isUsableAddress))
-        return failedBeforeConnecting(QStringLiteral("An address with a control character, or too long"));
-    if (initialiseCurl() != CURLE_OK)
-        return failedBeforeConnecting(QStringLiteral("The mail transport could not be initialised"));
+        return failedBeforeConnecting(SmtpStartFailure::Recipients, CURLE_FAILED_INIT,
+                                      QStringLiteral("No recipient address"));
+    if (!std::all_of(addresses.cbegin(), addresses.cend(), isUsableAddress))
+        return failedBeforeConnecting(SmtpStartFailure::Recipients, CURLE_FAILED_INIT,
+                                      QStringLiteral("A recipient address with a control character, or too long"));
+    // An empty sender would go out as the null sender of a bounce, which is no mailbox to log in as.
+    if (submission.from.isEmpty() || !isUsableAddress(submission.from))
+        return failedBeforeConnecting(SmtpStartFailure::Sender, CURLE_FAILED_INIT,
+                                      QStringLiteral("No sender address, or one with a control character or too long"));
+    if (const CURLcode initialised = initialiseCurl(); initialised != CURLE_OK)
+        return failedBeforeConnecting(SmtpStartFailure::Transport, initialised,
+                                      QStringLiteral("The mail transport could not be initialised"));
     // The transport copies every text option, so these may die before the transfer.
     const QByteArray url = serverAddress(submission.host, submission.port);
     char errorText[CURL_ERROR_SIZE] = {};
     const CurlHandle handle = newCurlTransfer(url, errorText);
     if (!handle)
-        return failedBeforeConnecting(QStringLiteral("The mail transport could not be initialised"));
+        return failedBeforeConnecting(SmtpStartFailure::Transport, CURLE_FAILED_INIT,
+                                      QStringLiteral("The mail transport gave no transfer handle"));
     CURL* const curl = handle.get();
 
     std::unique_ptr<curl_slist, ListDeleter> recipients;
     for (const QString& address : addresses) {
         curl_slist* const head = curl_slist_append(recipients.get(), angled(address).constData());
         if (!head)
-            return failedBeforeConnecting(QStringLiteral("Out of memory"));
+            return failedBeforeConnecting(SmtpStartFailure::Transport, CURLE_OUT_OF_MEMORY,
+                                          QStringLiteral("Out of memory"));
         if (!recipients)
             recipients.reset(head);
     }
@@ -130,39 +157,43 @@ SmtpResult submitMail(const SmtpSubmission& submission)
     const QByteArray caFile = submission.caFile.toLocal8Bit();
     Upload upload{submission.message};
 
-    curl_easy_setopt(curl, CURLOPT_PROTOCOLS_STR, "smtp");
+    CurlOptions options(curl);
+    options.set(CURLOPT_PROTOCOLS_STR, "smtp");
     // The login never travels in clear: STARTTLS is required, with a verified certificate.
-    curl_easy_setopt(curl, CURLOPT_USE_SSL, long(CURLUSESSL_ALL));
-    curl_easy_setopt(curl, CURLOPT_SSLVERSION, long(CURL_SSLVERSION_TLSv1_2));
-    curl_easy_setopt(curl, CURLOPT_SSL_VERIFYPEER, 1L);
-    curl_easy_setopt(curl, CURLOPT_SSL_VERIFYHOST, 2L);
+    options.set(CURLOPT_USE_SSL, long(CURLUSESSL_ALL));
+    options.set(CURLOPT_SSLVERSION, long(CURL_SSLVERSION_TLSv1_2));
+    options.set(CURLOPT_SSL_VERIFYPEER, 1L);
+    options.set(CURLOPT_SSL_VERIFYHOST, 2L);
     if (!caFile.isEmpty())
-        curl_easy_setopt(curl, CURLOPT_CAINFO, caFile.constData());
-    curl_easy_setopt(curl, CURLOPT_LOGIN_OPTIONS, "AUTH=LOGIN");
-    curl_easy_setopt(curl, CURLOPT_USERNAME, user.constData());
-    curl_easy_setopt(curl, CURLOPT_PASSWORD, password.constData());
-    curl_easy_setopt(curl, CURLOPT_MAIL_FROM, from.constData());
-    curl_easy_setopt(curl, CURLOPT_MAIL_RCPT, recipients.get());
-    curl_easy_setopt(curl, CURLOPT_UPLOAD, 1L);
-    curl_easy_setopt(curl, CURLOPT_INFILESIZE_LARGE, curl_off_t(submission.message.size()));
-    curl_easy_setopt(curl, CURLOPT_READFUNCTION, readMessage);
-    curl_easy_setopt(curl, CURLOPT_READDATA, &upload);
-    curl_easy_setopt(curl, CURLOPT_WRITEFUNCTION, discard);
+        options.set(CURLOPT_CAINFO, caFile.constData());
+    options.set(CURLOPT_LOGIN_OPTIONS, "AUTH=LOGIN");
+    options.set(CURLOPT_USERNAME, user.constData());
+    options.set(CURLOPT_PASSWORD, password.constData());
+    options.set(CURLOPT_MAIL_FROM, from.constData());
+    options.set(CURLOPT_MAIL_RCPT, recipients.get());
+    options.set(CURLOPT_UPLOAD, 1L);
+    options.set(CURLOPT_INFILESIZE_LARGE, curl_off_t(submission.message.size()));
+    options.set(CURLOPT_READFUNCTION, readMessage);
+    options.set(CURLOPT_READDATA, &upload);
+    options.set(CURLOPT_WRITEFUNCTION, discard);
     // The connect time-out covers everything up to the mail transaction: TCP, greeting, EHLO, TLS and
     // login. After that, each reply and the upload may each stand still for the stall time-out.
-    curl_easy_setopt(curl, CURLOPT_CONNECTTIMEOUT, long(submission.connectTimeout.count()));
-    curl_easy_setopt(curl, CURLOPT_SERVER_RESPONSE_TIMEOUT, long(submission.stallTimeout.count()));
-    curl_easy_setopt(curl, CURLOPT_LOW_SPEED_LIMIT, 1L);
-    curl_easy_setopt(curl, CURLOPT_LOW_SPEED_TIME, long(submission.stallTimeout.count()));
+    options.set(CURLOPT_CONNECTTIMEOUT, long(submission.connectTimeout.count()));
+    options.set(CURLOPT_SERVER_RESPONSE_TIMEOUT, long(submission.stallTimeout.count()));
+    options.set(CURLOPT_LOW_SPEED_LIMIT, 1L);
+    options.set(CURLOPT_LOW_SPEED_TIME, long(submission.stallTimeout.count()));
     // Closed at the end of the transfer (after QUIT when all went well), not kept for a next mail.
-    curl_easy_setopt(curl, CURLOPT_FORBID_REUSE, 1L);
+    options.set(CURLOPT_FORBID_REUSE, 1L);
     Conversation conversation;
-    curl_easy_setopt(curl, CURLOPT_VERBOSE, 1L);
-    curl_easy_setopt(curl, CURLOPT_DEBUGFUNCTION, traceCommands);
-    curl_easy_setopt(curl, CURLOPT_DEBUGDATA, &conversation);
-    curl_easy_setopt(curl, CURLOPT_NOPROGRESS, 0L);
-    curl_easy_setopt(curl, CURLOPT_XFERINFOFUNCTION, stopAfterQuit);
-    curl_easy_setopt(curl, CURLOPT_XFERINFODATA, &conversation);
+    options.set(CURLOPT_VERBOSE, 1L);
+    options.set(CURLOPT_DEBUGFUNCTION, traceCommands);
+    options.set(CURLOPT_DEBUGDATA, &conversation);
+    options.set(CURLOPT_NOPROGRESS, 0L);
+    options.set(CURLOPT_XFERINFOFUNCTION, stopAfterQuit);
+    options.set(CURLOPT_XFERINFODATA, &conversation);
+    if (options.result() != CURLE_OK)
+        return failedBeforeConnecting(SmtpStartFailure::Transport, options.result(),
+                                      QString::fromUtf8(curl_easy_strerror(options.result())));
 
     const CURLcode code = curl_easy_perform(curl);
     long replyCode = 0;
@@ -177,5 +208,8 @@ SmtpResult submitMail(const SmtpSubmission& submission)
         return result;
     }
     result.error = QString::fromUtf8(errorText[0] != '\0' ? errorText : curl_easy_strerror(code));
+    // Such as a server address the transport cannot read, found only when the transfer starts.
+    if (isSetUpFailure(code) && replyCode == 0 && conversation.lastCommand.isEmpty())
+        result.startFailure = SmtpStartFailure::Transport;
     return result;
 }

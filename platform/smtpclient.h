@@ -25,8 +25,17 @@ enum class SmtpOutcome {
     Failed, // no 250 to the message came back, wherever the attempt ended
 };
 
+// Why an attempt never began to talk to the server, for a failure the server had no part in.
+enum class SmtpStartFailure {
+    None,       // it connected, or tried to: the codes below tell what the server did
+    Recipients, // the list holds no address, or one a server cannot take
+    Sender,     // no sender address, or one a server cannot take
+    Transport,  // the transport could not be set up: no handle, an option or the server's address refused
+};
+
 struct SmtpResult {
     SmtpOutcome outcome = SmtpOutcome::Failed;
+    SmtpStartFailure startFailure = SmtpStartFailure::None;
     int curlCode = 0;  // the transport's error code, 0 when sent
     int replyCode = 0; // the server's last reply code, 0 when it never answered
     QString error;     // what went wrong, in the transport's words; for a log, not for the user
@@ -41,7 +50,8 @@ struct SmtpResult {
 // server's certificate verified; a server that offers no STARTTLS fails the attempt before anything
 // of the login is sent), AUTH LOGIN when the server lists it, MAIL FROM, one RCPT TO per address
 // (a refused one fails the attempt), DATA, the message, QUIT. An address list without any address,
-// or a sender or recipient address a server cannot take (isUsableAddress), fails the attempt without
-// connecting. Blocks until done or timed out; the reply to QUIT is not awaited, so a server that
-// stalls there holds the attempt no longer than a second.
+// an empty sender, a sender or recipient address a server cannot take (isUsableAddress), and a transport
+// that cannot be set up fail the attempt without connecting (startFailure says which). Blocks until
+// done or timed out; the reply to QUIT is not awaited, so a server that stalls there holds the attempt
+// no longer than a second.
 SmtpResult submitMail(const SmtpSubmission& submission);

@@ -393,22 +393,33 @@ private slots:
         QTest::addColumn<bool>("stopped");
         QTest::addColumn<bool>("supportMode");
         QTest::addColumn<QString>("manager");
+        QTest::addColumn<QString>("senderMailbox");
+        QTest::addColumn<QString>("host");
         QTest::addColumn<QString>("notice");
         const QString manager = u"manager@example.com"_s;
+        const QString local = u"127.0.0.1"_s;
         SmtpTestServer::Options refusedSupport = acceptingLoginOf(mailbox2);
         refusedSupport.refusedRecipients = QStringList{support};
-        QTest::newRow("login refused") << acceptingLoginOf(mailbox1) << false << false << manager
+        QTest::newRow("login refused") << acceptingLoginOf(mailbox1) << false << false << manager << mailbox2 << local
                                        << u"Сообщение не отправлено: почтовый сервер 127.0.0.1 не принял вход в "
                                           "почтовый ящик."_s;
-        QTest::newRow("nothing listening") << acceptingLoginOf(mailbox2) << true << false << manager
-                                           << u"Сообщение не отправлено: почтовый сервер 127.0.0.1 не отвечает."_s;
+        QTest::newRow("nothing listening")
+            << acceptingLoginOf(mailbox2) << true << false << manager << mailbox2 << local
+            << u"Сообщение не отправлено: почтовый сервер 127.0.0.1 не отвечает."_s;
         QTest::newRow("support address refused")
-            << refusedSupport << false << true << manager
+            << refusedSupport << false << true << manager << mailbox2 << local
             << u"Сообщение не отправлено: почтовый сервер 127.0.0.1 не принял адрес получателя."_s;
         QTest::newRow("no manager chosen")
-            << acceptingLoginOf(mailbox2) << false << false << QString()
+            << acceptingLoginOf(mailbox2) << false << false << QString() << mailbox2 << local
             << u"Сообщение не отправлено: адрес получателя не указан или не годится для почты."_s;
-        QTest::newRow("accepted") << acceptingLoginOf(mailbox2) << false << true << manager << QString();
+        QTest::newRow("no sender mailbox")
+            << acceptingLoginOf(mailbox2) << false << false << manager << QString() << local
+            << u"Сообщение не отправлено: адрес отправителя не указан или не годится для почты."_s;
+        QTest::newRow("server name the transport cannot use")
+            << acceptingLoginOf(mailbox2) << false << true << manager << mailbox2 << u"smtp example.com"_s
+            << u"Сообщение не отправлено: не удалось начать отправку письма."_s;
+        QTest::newRow("accepted") << acceptingLoginOf(mailbox2) << false << true << manager << mailbox2 << local
+                                  << QString();
     }
     void keepsAMessageTheServerDidNotTake()
     {
@@ -416,10 +427,14 @@ private slots:
         QFETCH(bool, stopped);
         QFETCH(bool, supportMode);
         QFETCH(QString, manager);
+        QFETCH(QString, senderMailbox);
+        QFETCH(QString, host);
         QFETCH(QString, notice);
         auto server = std::make_unique<SmtpTestServer>(options);
         QVERIFY2(server->problem().isEmpty(), qPrintable(server->problem()));
         pointAt(server->port());
+        form->mailSettings.mailbox2 = senderMailbox;
+        form->mailSettings.host = host;
         if (stopped)
             server.reset();
         form->setPar(ParSettings::ManagerAddress, manager);

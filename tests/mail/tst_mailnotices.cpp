@@ -27,6 +27,23 @@ const SmtpTestServer::Options accepting = [] {
 // Where the mail goes: a server that listens, one that was stopped, or a host no connection completes to.
 enum class Server { Listening, Stopped, Unreachable };
 
+// A mail from that mailbox to the recipients, through the server on 127.0.0.1 at port, with short time-outs.
+SmtpSubmission submissionTo(quint16 port, const QString& recipients)
+{
+    SmtpSubmission submission;
+    submission.host = u"127.0.0.1"_s;
+    submission.port = port;
+    submission.user = mailbox;
+    submission.password = password;
+    submission.from = mailbox;
+    submission.recipients = recipients;
+    submission.message = "Subject: test\r\n\r\nHello\r\n";
+    submission.caFile = SmtpTestServer::caFile();
+    submission.connectTimeout = 1s;
+    submission.stallTimeout = 1s;
+    return submission;
+}
+
 } // namespace
 
 Q_DECLARE_METATYPE(Server)
@@ -85,8 +102,6 @@ private slots:
         QTest::newRow("message refused") << Server::Listening << refusedMessage << manager << mailRefused;
         QTest::newRow("silent after the recipient") << Server::Listening << silentAtRecipient << manager << broken;
         QTest::newRow("closed during the message") << Server::Listening << droppedInMessage << manager << broken;
-        QTest::newRow("no recipient") << Server::Listening << accepting << QString()
-                                      << u"адрес получателя не указан или не годится для почты"_s;
     }
     void tellsWhyTheServerDidNotTakeTheMail()
     {
@@ -96,9 +111,7 @@ private slots:
         QFETCH(QString, reason);
         auto listening = std::make_unique<SmtpTestServer>(options);
         QVERIFY2(listening->problem().isEmpty(), qPrintable(listening->problem()));
-        SmtpSubmission submission;
-        submission.host = u"127.0.0.1"_s;
-        submission.port = listening->port();
+        SmtpSubmission submission = submissionTo(listening->port(), recipients);
         std::unique_ptr<UnreachableHost> unreachable;
         if (server == Server::Stopped)
             listening.reset();
@@ -106,18 +119,58 @@ private slots:
             unreachable = std::make_unique<UnreachableHost>();
             submission.port = unreachable->host().section(u':', 1).toInt();
         }
-        submission.user = mailbox;
-        submission.password = password;
-        submission.from = mailbox;
-        submission.recipients = recipients;
-        submission.message = "Subject: test\r\n\r\nHello\r\n";
-        submission.caFile = SmtpTestServer::caFile();
-        submission.connectTimeout = 1s;
-        submission.stallTimeout = 1s;
 
         const SmtpResult result = submitMail(submission);
         QCOMPARE(result.outcome, SmtpOutcome::Failed);
         QCOMPARE(mailFailureReason(result, submission.host), reason);
+    }
+
+    // A mail that never reached the server says what kept it: an address it could not go to or come
+    // from, or a transport that could not be set up; never a fault of the server or of another address.
+    void tellsWhatKeptTheMailFromStarting_data()
+    {
+        QTest::addColumn<QString>("host");
+        QTest::addColumn<QString>("from");
+        QTest::addColumn<QString>("recipients");
+        QTest::addColumn<QString>("loginPassword");
+        QTest::addColumn<QString>("reason");
+        const QString host = u"127.0.0.1"_s;
+        const QString manager = u"manager@example.com"_s;
+        const QString recipientReason = u"адрес получателя не указан или не годится для почты"_s;
+        const QString senderReason = u"адрес отправителя не указан или не годится для почты"_s;
+        const QString transportReason = u"не удалось начать отправку письма"_s;
+        QTest::newRow("no recipient") << host << mailbox << QString() << password << recipientReason;
+        QTest::newRow("line break in the recipient")
+            << host << mailbox << manager + u"\r\nDATA"_s << password << recipientReason;
+        QTest::newRow("no sender mailbox") << host << QString() << manager << password << senderReason;
+        QTest::newRow("line break in the sender")
+            << host << mailbox + u"\r\nRCPT TO:<other@example.com>"_s << manager << password << senderReason;
+        QTest::newRow("sender longer than a server takes")
+            << host << QString(243, u'o') + u"@example.com"_s << manager << password << senderReason;
+        QTest::newRow("server name with a blank")
+            << u"smtp example.com"_s << mailbox << manager << password << transportReason;
+        // The transport takes no text over 8 000 000 bytes; left out, the login would go without it.
+        QTest::newRow("password longer than the transport takes")
+            << host << mailbox << manager << QString(8'000'001, u'p') << transportReason;
+    }
+    void tellsWhatKeptTheMailFromStarting()
+    {
+        QFETCH(QString, host);
+        QFETCH(QString, from);
+        QFETCH(QString, recipients);
+        QFETCH(QString, loginPassword);
+        QFETCH(QString, reason);
+        const SmtpTestServer server(accepting);
+        QVERIFY2(server.problem().isEmpty(), qPrintable(server.problem()));
+        SmtpSubmission submission = submissionTo(server.port(), recipients);
+        submission.host = host;
+        submission.from = from;
+        submission.password = loginPassword;
+
+        const SmtpResult result = submitMail(submission);
+        QCOMPARE(result.outcome, SmtpOutcome::Failed);
+        QCOMPARE(mailFailureReason(result, submission.host), reason);
+        QCOMPARE(server.connectionsAccepted(), 0);
     }
 };
 

@@ -291,6 +291,7 @@ private slots:
             << u"a@example.com, "_s + QString(243, u'm') + u"@example.com"_s << mailbox;
         QTest::newRow("line break in the sender")
             << u"manager@example.com"_s << mailbox + u"\r\nRCPT TO:<other@example.com>"_s;
+        QTest::newRow("no sender") << u"manager@example.com"_s << QString();
     }
     void failsWithoutUsableAddresses()
     {

@@ -1,6 +1,7 @@
 #include "samplepricelist.h"
 
 #include "filebytes.h"
+#include "testdata.h"
 
 using namespace Qt::StringLiterals;
 
@@ -17,5 +18,5 @@ QString samplePriceList()
 
 QByteArray edgeCasePriceList()
 {
-    return readBytes(QStringLiteral(ORDER_TEST_DATA "/price-edgecases.txt"));
+    return readBytes(testDataFile(u"price-edgecases.txt"_s));
 }

@@ -2,6 +2,7 @@
 
 #include "ansitext.h"
 #include "filebytes.h"
+#include "testdata.h"
 
 #include <QMutex>
 #include <QMutexLocker>
@@ -28,7 +29,7 @@ namespace {
 
 QString dataFile(const QString& name)
 {
-    return QStringLiteral(ORDER_MAIL_TEST_DATA "/") + name;
+    return testDataFile(u"mail/"_s + name);
 }
 
 QString certificateName(SmtpTestServer::Certificate certificate)

@@ -1,5 +1,7 @@
 #include "unreadablefiles.h"
 
+#include "testdata.h"
+
 #include <QDirIterator>
 #include <QFile>
 #include <QTemporaryFile>
@@ -18,9 +20,13 @@ constexpr QFile::Permissions readOnlyFolder =
     QFile::ReadUser | QFile::ExeUser | QFile::ReadGroup | QFile::ExeGroup | QFile::ReadOther | QFile::ExeOther;
 
 // Root's file access from now on is that of "nobody"; returns the former file user, -1 when not root.
+// The fixtures are put where "nobody" reaches them first: the checkout may be shut to other users.
 int accessFilesAsNobody()
 {
-    return ::geteuid() == 0 ? ::setfsuid(nobody) : -1;
+    if (::geteuid() != 0)
+        return -1;
+    bringTestDataWithinReach();
+    return ::setfsuid(nobody);
 }
 
 void restoreFileUser(int former)
@@ -43,6 +49,7 @@ UnreadableFiles::UnreadableFiles(const QString& folder, const QStringList& paths
 
 UnreadableFiles::~UnreadableFiles()
 {
+    // Back to the test's own access first: only the owner may give the permissions back.
     restoreFileUser(m_formerFileUser);
     for (qsizetype i = 0; i < m_paths.size(); ++i)
         QFile::setPermissions(m_paths.at(i), m_formerPermissions.at(i));

@@ -7,7 +7,8 @@
 // Files and folders the running test cannot read or write, as a user whose rights stop there meets
 // them. Their permissions are taken away and, for root (whom permissions do not stop), this thread's
 // file access runs as the user "nobody" until the end; what else the program needs in the folder is
-// opened to every user first, so only the named paths refuse.
+// opened to every user first, so only the named paths refuse, and the fixtures are copied where every
+// user reads them (testdata.h). At the end the test's own access and the permissions come back.
 
 // Makes files unreadable. The folder is opened to every user, so the program can still write into it.
 // The files' permissions come back at the end, so the test can check what they hold.
