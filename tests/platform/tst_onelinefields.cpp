@@ -270,6 +270,7 @@ private slots:
         ProgramFolder folder;
         TForm1 form(folder.path());
         form.show();
+        form.activateWindow(); // as a window manager does; the test runs on a bare X server too
         QVERIFY(QTest::qWaitForWindowActive(&form));
         form.SpeedButton4Click(); // the catalogue, with the search box
         QComboBox* box = form.ComboBox5;
@@ -315,6 +316,7 @@ private slots:
         form.show();
         QSpinBox* quantity = form.Form2->SpinEdit1;
         form.Form2->show();
+        form.Form2->activateWindow();
         QVERIFY(QTest::qWaitForWindowActive(form.Form2));
         quantity->setValue(1);
         quantity->setFocus();
