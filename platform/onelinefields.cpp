@@ -4,11 +4,13 @@
 
 #include <QApplication>
 #include <QClipboard>
-#include <QContextMenuEvent>
+#include <QDropEvent>
 #include <QHash>
+#include <QKeyEvent>
 #include <QLineEdit>
 #include <QMenu>
 #include <QMimeData>
+#include <QMouseEvent>
 #include <QPointer>
 #include <QValidator>
 
@@ -23,11 +25,6 @@ const QString guardName = QStringLiteral("oneLineGuard");
 bool isLineBreak(char32_t character)
 {
     return character == U'\r' || character == U'\n';
-}
-
-bool hasLineBreak(const QString& text)
-{
-    return text.contains(u'\r') || text.contains(u'\n');
 }
 
 // A character test that asks once for each distinct character: a text holds few, however long it is.
@@ -124,9 +121,10 @@ void startUndoStep(QLineEdit* field)
 
 class OneLineGuard;
 
-// Refuses an edit that brings into the field what it does not take; the field then undoes that
-// edit itself, so its text, selection and undo history stay as they were. A validator the field
-// had before still has its say.
+// The field's last word on every edit, whatever way it came: what an edit brought in that the field
+// does not take is cut and cleaned in place; an edit that brings in nothing else, as a refused key
+// does, is refused, and the field then undoes it itself, so its text, selection and undo history stay
+// as they were. A validator the field had before still has its say.
 class OneLineValidator : public QValidator {
 public:
     OneLineValidator(OneLineGuard* guard, const QValidator* own);
@@ -142,10 +140,11 @@ private:
     QPointer<const QValidator> m_own;
 };
 
-// Watches one field: every way text gets in. A key typed is refused by the validator; a paste or
-// a drop is cut and cleaned before it reaches the field, then goes in through the field's own
-// editing, so Ctrl+Z undoes it; a text set from code, which has no history, is cleaned as it
-// stands.
+// Watches one field: every way text gets in. A paste or a drop is cut and cleaned before it reaches
+// the field, then goes in through the field's own editing, so Ctrl+Z undoes it; this holds for the
+// Paste item of every menu made from the field's own (its own, and the one its combo box or spin box
+// makes). What comes by a way the guard does not see (an edit made from code, an input method, a text
+// set from code) is cut and cleaned by the validator as the field takes it.
 class OneLineGuard : public QObject {
 public:
     explicit OneLineGuard(QLineEdit* field) : QObject(field), m_field(field), m_last(field->text())
@@ -167,15 +166,28 @@ public:
         check();
     }
 
-    // Whether the field takes the text an edit made; remembers why not, to tell the user.
-    bool takes(const QString& text)
+    // The text an edit made, as the field takes it: cut and cleaned in place, or refused when nothing
+    // is left of what the edit inserted. Remembers what was left out, to tell the user.
+    QValidator::State admit(QString& text, int& cursor)
     {
         // The text as it stands is asked about too (when the field loses focus, and so while its
         // window closes): the rule is asked only about a change.
-        const BroughtIn brought = text == m_last ? BroughtIn() : broughtIn(text, m_last, currentTest());
-        m_refusedText = brought.any ? text : QString();
-        m_refused = brought.refused;
-        return !brought.any;
+        if (text == m_last)
+            return QValidator::Acceptable;
+        const CharacterTest isRefused = currentTest();
+        if (!broughtIn(text, m_last, isRefused).any)
+            return QValidator::Acceptable;
+        const Cleaned clean = cleaned(text, cursor, isRefused);
+        if (clean.insertedNothing) {
+            m_refusedText = text;
+            m_refused = clean.kept.leftOut;
+            return QValidator::Invalid;
+        }
+        m_cleanedText = clean.kept.text;
+        m_cleanedLeftOut = clean.kept.leftOut;
+        text = clean.kept.text;
+        cursor = int(clean.kept.cursor);
+        return QValidator::Acceptable;
     }
 
 protected:
@@ -192,8 +204,9 @@ protected:
             return pasteSelection(static_cast<QMouseEvent*>(event));
         case QEvent::Drop:
             return drop(static_cast<QDropEvent*>(event));
-        case QEvent::ContextMenu:
-            return showContextMenu(static_cast<QContextMenuEvent*>(event));
+        case QEvent::ChildPolished:
+            takeOverPaste(static_cast<QChildEvent*>(event)->child());
+            return false;
         default:
             return false;
         }
@@ -288,62 +301,86 @@ private:
         return true;
     }
 
-    // The field's own menu, whose Paste pastes as the keys do.
-    bool showContextMenu(QContextMenuEvent* event)
+    // A menu made from the field's own is polished as it opens, its items all there: the field's own
+    // menu, and the one a combo box or spin box makes for its field (which hands the field the request
+    // for it directly, past this filter). Its Paste item pastes as the keys do.
+    void takeOverPaste(QObject* child)
     {
-        if (m_field->contextMenuPolicy() != Qt::DefaultContextMenu)
-            return false;
-        QMenu* menu = m_field->createStandardContextMenu();
+        auto* menu = qobject_cast<QMenu*>(child);
+        if (!menu)
+            return;
         for (QAction* action : menu->actions()) {
             // The toolkit connects its Paste item by the slot's name.
             if (disconnect(action, &QAction::triggered, m_field, &QLineEdit::paste) ||
                 disconnect(action, SIGNAL(triggered()), m_field, SLOT(paste())))
                 connect(action, &QAction::triggered, this, [this] { paste(QClipboard::Clipboard); });
         }
-        menu->setAttribute(Qt::WA_DeleteOnClose);
-        menu->popup(event->globalPos());
-        event->accept();
-        return true;
     }
 
-    // A text set from code is cleaned as it stands; what the user typed, pasted or dropped reaches
-    // here already clean.
+    // A text that came without the validator's word on it (one it refused while set from code, or
+    // any text under a rule just changed) is cleaned as it stands; the user is told what the
+    // validator left out of a text it cleaned.
     void check()
     {
         // The field's own text, not the signal's: a change made by an earlier receiver of the same
         // signal has already replaced it.
         const QString text = m_field->text();
+        const QString leftOut = text == m_cleanedText ? m_cleanedLeftOut : QString();
+        m_cleanedText = QString();
+        m_cleanedLeftOut.clear();
         const CharacterTest isRefused = currentTest();
         if (!broughtIn(text, m_last, isRefused).any) {
             m_last = text;
+            tell(leftOut);
             return;
         }
-        qsizetype cursor = m_field->cursorPosition();
-        const QString oneLine = hasLineBreak(text) ? cutAtInsertedBreak(text, cursor) : text;
-        const Filtered filtered = withoutRefused(oneLine, cursor, isRefused);
-        m_last = filtered.text;
-        if (filtered.text == text)
+        const Filtered clean = cleaned(text, m_field->cursorPosition(), isRefused).kept;
+        m_last = clean.text;
+        if (clean.text == text)
             return;
-        m_field->setText(filtered.text);
-        m_field->setCursorPosition(int(std::min(filtered.cursor, filtered.text.size())));
+        m_field->setText(clean.text);
+        m_field->setCursorPosition(int(std::min(clean.cursor, clean.text.size())));
     }
 
-    // What an edit inserted is cut at its first line break; the field's text around it stays. The
-    // cursor comes to the end of what is kept of the insertion.
-    QString cutAtInsertedBreak(const QString& text, qsizetype& cursor) const
-    {
-        // An insertion leaves the cursor after what it inserted; the text after the cursor is the old
-        // text's end, and the old text's start runs up to where the insertion began.
-        const qsizetype insertedEnd = std::min(cursor, text.size());
-        const qsizetype kept = text.size() - insertedEnd;
+    // Where an edit put what it inserted: an insertion leaves the cursor after it, the text after
+    // the cursor is the old text's end, and the old text's start runs up to where the insertion began.
+    // (A text set from code leaves the cursor at its end.)
+    struct Insertion {
         qsizetype start = 0;
-        const qsizetype startLimit = std::min(insertedEnd, m_last.size() - kept);
+        qsizetype end = 0;
+    };
+    Insertion insertionIn(const QString& text, qsizetype cursor) const
+    {
+        const qsizetype end = std::clamp<qsizetype>(cursor, 0, text.size());
+        const qsizetype kept = text.size() - end;
+        const qsizetype startLimit = std::min(end, m_last.size() - kept);
+        qsizetype start = 0;
         while (start < startLimit && text.at(start) == m_last.at(start))
             ++start;
-        const QString inserted = firstLine(text.mid(start, insertedEnd - start));
-        cursor = start + inserted.size();
-        // An old text with a break of its own (never one this guard let through) is cut as well.
-        return firstLine(text.left(start) + inserted + text.right(kept));
+        return {start, end};
+    }
+
+    struct Cleaned {
+        Filtered kept;
+        bool insertedNothing = false; // nothing is left of what the edit inserted
+    };
+
+    // What an edit inserted is cut at its first line break and its refused characters are left out;
+    // the field's text around it stays. The cursor comes to the end of what is kept of the insertion.
+    Cleaned cleaned(const QString& text, qsizetype cursor, const CharacterTest& isRefused) const
+    {
+        const Insertion insertion = insertionIn(text, cursor);
+        const Filtered piece = pieceToInsert(text.mid(insertion.start, insertion.end - insertion.start), isRefused);
+        Cleaned clean{{text.left(insertion.start) + piece.text + text.mid(insertion.end),
+                       insertion.start + piece.text.size(), piece.leftOut},
+                      piece.text.isEmpty()};
+        if (!broughtIn(clean.kept.text, m_last, isRefused).any)
+            return clean;
+        // What stands around the insertion brings something in too (an old text with a break of its
+        // own, never one this guard let through, or a text under a rule just changed): cleaned whole.
+        const Filtered whole = withoutRefused(firstLine(clean.kept.text), clean.kept.cursor, isRefused);
+        clean.kept = {whole.text, std::min(whole.cursor, whole.text.size()), clean.kept.leftOut + whole.leftOut};
+        return clean;
     }
 
     QLineEdit* m_field;
@@ -351,6 +388,8 @@ private:
     RefusedCharacters m_rule;
     QString m_refusedText; // the last text the validator refused, and the refused characters it held
     QString m_refused;
+    QString m_cleanedText; // the last text the validator cleaned, and the refused characters it left out
+    QString m_cleanedLeftOut;
 };
 
 OneLineValidator::OneLineValidator(OneLineGuard* guard, const QValidator* own)
@@ -360,7 +399,7 @@ OneLineValidator::OneLineValidator(OneLineGuard* guard, const QValidator* own)
 
 QValidator::State OneLineValidator::validate(QString& input, int& pos) const
 {
-    if (!m_guard->takes(input))
+    if (m_guard->admit(input, pos) == Invalid)
         return Invalid;
     return m_own ? m_own->validate(input, pos) : Acceptable;
 }

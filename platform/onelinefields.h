@@ -7,17 +7,20 @@ class QLineEdit;
 class QWidget;
 
 // A one-line field keeps to one line, as the original platform's one-line edit does: text pasted,
-// dropped or set into it is cut at its first line break, and the field's text around it stays.
-// A paste or a drop goes in by the field's own editing, so Ctrl+Z undoes it and brings back the
-// selection it replaced. The guard stands in the field's validator, and keeps the one the field had
-// (set a validator before the guard, not after).
+// dropped, set or inserted into it by whatever way is cut at its first line break, and the field's
+// text around it stays. A paste (keys, middle button, the Paste item of the field's menu or of the
+// menu its combo box or spin box makes) or a drop goes in by the field's own editing, so Ctrl+Z undoes
+// it and brings back the selection it replaced; what comes by another way (an input method, an edit
+// made from code) is cleaned as the field takes it. The guard stands in the field's validator, and
+// keeps the one the field had (set a validator before the guard, not after).
 void keepToOneLine(QLineEdit* field);
 
 // Every one-line field of the window and of the windows it owns.
 void keepFieldsToOneLine(QWidget* window);
 
 // Characters a one-line field does not take: a key typed that brings one in changes nothing (text,
-// selection and undo history stay); pasted, dropped or set, they are left out. Whether a character
+// selection and undo history stay); pasted, dropped, set or inserted by any other way, they are left
+// out, and the rest arrives. Whether a character
 // is refused may change while the program runs, so the test is asked for afresh at every change of
 // the text; a character already in the field when it became refused may stay there.
 struct RefusedCharacters {

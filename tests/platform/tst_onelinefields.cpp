@@ -1,4 +1,5 @@
 #include "app/tform1.h"
+#include "orders/tform2.h"
 #include "orders/tform6.h"
 #include "platform/onelinefields.h"
 #include "programfolder.h"
@@ -7,8 +8,10 @@
 #include <QApplication>
 #include <QClipboard>
 #include <QComboBox>
+#include <QInputMethodEvent>
 #include <QLineEdit>
 #include <QMimeData>
+#include <QSpinBox>
 #include <QTest>
 #include <QVBoxLayout>
 
@@ -186,6 +189,152 @@ private slots:
             QCOMPARE(edit->text(), undone);
             QCOMPARE(edit->selectedText(), selectedUndone);
         }
+    }
+
+    // What reaches a field by a way the guard does not watch (an edit made from code, an input method)
+    // arrives cut at its first line break and without the refused characters; an edit that would bring
+    // in nothing else changes nothing, as a refused key does.
+    void whatComesUnwatchedIsCutAndCleaned_data()
+    {
+        QTest::addColumn<QString>("which");
+        QTest::addColumn<QString>("how");
+        QTest::addColumn<QString>("brought");
+        QTest::addColumn<QString>("arrived");
+        QTest::addColumn<QString>("leftOut");
+        const QString tormoza = u"Тормоза"_s;
+        QTest::newRow("inserted from code") << u"named"_s << u"insert"_s << u"a/b\nc"_s << u"Тормозаab"_s << u"/"_s;
+        QTest::newRow("inserted from code, a field that refuses nothing")
+            << u"plain"_s << u"insert"_s << u"5320-2905006\r\nsecond"_s << u"Тормоза5320-2905006"_s << QString();
+        QTest::newRow("inserted from code, nothing but refused characters")
+            << u"named"_s << u"insert"_s << u"/|\n/"_s << tormoza << u"/|"_s;
+        QTest::newRow("an input method") << u"named"_s << u"input method"_s << u"a|b\nc"_s << u"Тормозаab"_s << u"|"_s;
+        QTest::newRow("an input method, the search box")
+            << u"combo"_s << u"input method"_s << u"5320-2905006\n"_s << u"Тормоза5320-2905006"_s << QString();
+        QTest::newRow("an input method, a refused character alone")
+            << u"named"_s << u"input method"_s << u"/"_s << tormoza << u"/"_s;
+    }
+    void whatComesUnwatchedIsCutAndCleaned()
+    {
+        QFETCH(QString, which);
+        QFETCH(QString, how);
+        QFETCH(QString, brought);
+        QFETCH(QString, arrived);
+        QFETCH(QString, leftOut);
+        QLineEdit* edit = field(which);
+        keys(which)->setFocus();
+        typeText(keys(which), u"Тормоза"_s);
+        if (how == u"insert"_s) {
+            edit->insert(brought);
+        } else {
+            QInputMethodEvent commit;
+            commit.setCommitString(brought);
+            QApplication::sendEvent(keys(which), &commit);
+        }
+        QCOMPARE(edit->text(), arrived);
+        QCOMPARE(edit->cursorPosition(), int(arrived.size()));
+        QCOMPARE(told.join(QString()), leftOut);
+    }
+
+    // The search box's menu, opened by the mouse or by the Menu key, pastes as Ctrl+V does: the text up to
+    // the line break replaces the selection, and Ctrl+Z brings the old text back.
+    void theSearchBoxMenuPastesAsCtrlV_data()
+    {
+        QTest::addColumn<QString>("how");
+        QTest::addColumn<QString>("typed");
+        QTest::addColumn<int>("selectFrom"); // -1: no selection
+        QTest::addColumn<int>("selectLength");
+        QTest::addColumn<QString>("clip");
+        QTest::addColumn<QString>("pasted");
+        const QString cell = u"5320-2905006\n"_s; // a spreadsheet cell as it comes on the clipboard
+        const QString twoLines = u"5320-2905006\r\nsecond"_s;
+        for (const QString& how : {u"mouse"_s, u"Menu key"_s}) {
+            const QByteArray name = how.toUtf8();
+            QTest::addRow("%s, a cell into the empty box", name.data())
+                << how << QString() << -1 << 0 << cell << u"5320-2905006"_s;
+            QTest::addRow("%s, two lines after the text", name.data())
+                << how << u"КамАЗ "_s << -1 << 0 << twoLines << u"КамАЗ 5320-2905006"_s;
+            QTest::addRow("%s, a cell over a selection", name.data())
+                << how << u"КамАЗ 4310"_s << 6 << 4 << cell << u"КамАЗ 5320-2905006"_s;
+            QTest::addRow("%s, two lines over the whole text", name.data())
+                << how << u"КамАЗ 4310"_s << 0 << 10 << twoLines << u"5320-2905006"_s;
+        }
+    }
+    void theSearchBoxMenuPastesAsCtrlV()
+    {
+        QFETCH(QString, how);
+        QFETCH(QString, typed);
+        QFETCH(int, selectFrom);
+        QFETCH(int, selectLength);
+        QFETCH(QString, clip);
+        QFETCH(QString, pasted);
+        ProgramFolder folder;
+        TForm1 form(folder.path());
+        form.show();
+        form.activateWindow(); // as a window manager does; the test runs on a bare X server too
+        QVERIFY(QTest::qWaitForWindowActive(&form));
+        form.SpeedButton4Click(); // the catalogue, with the search box
+        QComboBox* box = form.ComboBox5;
+        QLineEdit* edit = box->lineEdit();
+        box->setFocus();
+        typeText(box, typed);
+        if (selectFrom >= 0)
+            edit->setSelection(selectFrom, selectLength);
+        const QString selected = edit->selectedText();
+        QGuiApplication::clipboard()->setText(clip);
+
+        if (how == u"mouse"_s)
+            pasteFromContextMenu(edit);
+        else
+            pasteFromMenuKey(box);
+        QVERIFY(!QTest::currentTestFailed());
+        QCOMPARE(edit->text(), pasted);
+        QCOMPARE(edit->cursorPosition(), int(pasted.size()));
+
+        QTRY_COMPARE(QApplication::focusWidget(), box);
+        undo(box);
+        QCOMPARE(edit->text(), typed);
+        QCOMPARE(edit->selectedText(), selected);
+        // Ctrl+V on the same text and selection gives the same.
+        QTest::keyClick(box, Qt::Key_V, Qt::ControlModifier);
+        QCOMPARE(edit->text(), pasted);
+    }
+
+    // The quantity's spin box makes its menu from its field's: its Paste, as Ctrl+V, takes the number up to
+    // the line break.
+    void theQuantityTakesThePastedFirstLine_data()
+    {
+        QTest::addColumn<QString>("how");
+        QTest::newRow("the menu by the mouse") << u"mouse"_s;
+        QTest::newRow("the menu by the Menu key") << u"Menu key"_s;
+        QTest::newRow("Ctrl+V") << u"Ctrl+V"_s;
+    }
+    void theQuantityTakesThePastedFirstLine()
+    {
+        QFETCH(QString, how);
+        ProgramFolder folder;
+        TForm1 form(folder.path());
+        form.show();
+        QSpinBox* quantity = form.Form2->SpinEdit1;
+        form.Form2->show();
+        form.Form2->activateWindow();
+        QVERIFY(QTest::qWaitForWindowActive(form.Form2));
+        quantity->setValue(1);
+        quantity->setFocus();
+        quantity->selectAll();
+        QGuiApplication::clipboard()->setText(u"25\n"_s);
+
+        if (how == u"mouse"_s)
+            pasteFromContextMenu(quantity->findChild<QLineEdit*>());
+        else if (how == u"Menu key"_s)
+            pasteFromMenuKey(quantity);
+        else
+            QTest::keyClick(quantity, Qt::Key_V, Qt::ControlModifier);
+        QVERIFY(!QTest::currentTestFailed());
+        QCOMPARE(quantity->text(), u"25"_s);
+        QCOMPARE(quantity->value(), 25);
+        QTRY_COMPARE(QApplication::focusWidget(), quantity);
+        undo(quantity);
+        QCOMPARE(quantity->text(), u"1"_s);
     }
 
     // Every one-line field of the window takes a paste with a line break as one step to undo.

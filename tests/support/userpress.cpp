@@ -6,11 +6,15 @@
 #include <QAction>
 #include <QApplication>
 #include <QContextMenuEvent>
+#include <QCursor>
 #include <QLineEdit>
 #include <QMainWindow>
 #include <QMenu>
 #include <QMenuBar>
 #include <QTest>
+#include <QTimer>
+
+#include <functional>
 
 namespace {
 
@@ -30,6 +34,34 @@ void clickItem(QMenu* menu, QAction* item)
     QVERIFY(!place.isEmpty());
     QTest::mouseClick(menu, Qt::LeftButton, {}, place.center());
     QTRY_VERIFY(!menu->isVisible());
+}
+
+// Opens a pop-up menu and clicks its Paste item. A menu that runs until an item is chosen (a spin box's) is
+// answered from within its own loop, the others once they are open.
+void pasteFromMenuOpenedBy(const std::function<void()>& open)
+{
+    bool chosen = false;
+    QTimer chooser;
+    chooser.setInterval(10);
+    QObject::connect(&chooser, &QTimer::timeout, &chooser, [&] {
+        auto* menu = qobject_cast<QMenu*>(QApplication::activePopupWidget());
+        if (!menu)
+            return;
+        chooser.stop();
+        const QString paste = QCoreApplication::translate("QLineEdit", "&Paste");
+        for (QAction* item : menu->actions()) {
+            if (item->text().section(u'\t', 0, 0) == paste) {
+                clickItem(menu, item);
+                chosen = true;
+                return;
+            }
+        }
+        menu->close();
+        QFAIL("the field's menu has no Paste item");
+    });
+    chooser.start();
+    open();
+    QTRY_VERIFY2(chosen || QTest::currentTestFailed(), "no menu opened");
 }
 
 } // namespace
@@ -63,17 +95,22 @@ void pasteFromContextMenu(QLineEdit* field)
 {
     // Through the window, which turns the right button into the request for the menu.
     QWidget* window = field->window();
-    QTest::mouseClick(window->windowHandle(), Qt::RightButton, {}, field->mapTo(window, field->rect().center()));
-    QMenu* menu = nullptr;
-    QTRY_VERIFY((menu = qobject_cast<QMenu*>(QApplication::activePopupWidget())));
-    const QString paste = QCoreApplication::translate("QLineEdit", "&Paste");
-    for (QAction* item : menu->actions()) {
-        if (item->text().section(u'\t', 0, 0) == paste) {
-            clickItem(menu, item);
-            return;
-        }
-    }
-    QFAIL("the field's menu has no Paste item");
+    pasteFromMenuOpenedBy([&] {
+        QTest::mouseClick(window->windowHandle(), Qt::RightButton, {}, field->mapTo(window, field->rect().center()));
+    });
+}
+
+void pasteFromMenuKey(QWidget* focused)
+{
+    QTRY_COMPARE(QApplication::focusWidget(), focused);
+    // The key, then the request for the menu that the windowing system makes of it, which the window hands to
+    // the widget that has the keyboard focus.
+    QWindow* window = focused->window()->windowHandle();
+    pasteFromMenuOpenedBy([&] {
+        QTest::keyClick(window, Qt::Key_Menu);
+        QContextMenuEvent request(QContextMenuEvent::Keyboard, QPoint(), QCursor::pos());
+        QApplication::sendEvent(window, &request);
+    });
 }
 
 void typeText(QWidget* widget, const QString& text)

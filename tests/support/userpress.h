@@ -15,8 +15,11 @@ class QWidget;
 void chooseMenuItem(QMainWindow* window, QAction* item);
 // Opens the view's pop-up menu with a right click at a point of its viewport and clicks the item.
 void choosePopupItem(QAbstractItemView* view, const QPoint& at, QAction* item);
-// Opens a shown field's own pop-up menu with a right click in its window and clicks its Paste item.
+// Opens a shown field's pop-up menu with a right click in its window and clicks its Paste item. The menu may be
+// the field's own or the one its combo box or spin box makes for it, which runs until an item is chosen.
 void pasteFromContextMenu(QLineEdit* field);
+// The same with the Menu key, which opens the menu of the widget that has the keyboard focus.
+void pasteFromMenuKey(QWidget* focused);
 
 // Types the text into the widget a character at a time, as a keyboard of any layout does: each key
 // press carries its character (a pair of surrogates as one), which QTest::keyClicks cannot do
