@@ -64,6 +64,17 @@ void pasteFromMenuOpenedBy(const std::function<void()>& open)
     QTRY_VERIFY2(chosen || QTest::currentTestFailed(), "no menu opened");
 }
 
+// A window manager gives the activation back to the window when its menu closes. The offscreen
+// platform does too, but under load it can leave it with the closed menu, and the window's field
+// then has no keyboard focus: give it back as a window manager would.
+void activateAgain(QWidget* window)
+{
+    if (QApplication::activeWindow() == window)
+        return;
+    window->activateWindow();
+    QVERIFY(QTest::qWaitForWindowActive(window));
+}
+
 } // namespace
 
 void chooseMenuItem(QMainWindow* window, QAction* item)
@@ -98,6 +109,7 @@ void pasteFromContextMenu(QLineEdit* field)
     pasteFromMenuOpenedBy([&] {
         QTest::mouseClick(window->windowHandle(), Qt::RightButton, {}, field->mapTo(window, field->rect().center()));
     });
+    activateAgain(window);
 }
 
 void pasteFromMenuKey(QWidget* focused)
@@ -111,6 +123,7 @@ void pasteFromMenuKey(QWidget* focused)
         QContextMenuEvent request(QContextMenuEvent::Keyboard, QPoint(), QCursor::pos());
         QApplication::sendEvent(window, &request);
     });
+    activateAgain(focused->window());
 }
 
 void typeText(QWidget* widget, const QString& text)
