@@ -1,6 +1,7 @@
 #include "orders/repricingnotice.h"
 
 #include "orders/repricing.h"
+#include "platform/displaytext.h"
 
 #include <algorithm>
 
@@ -14,13 +15,7 @@ namespace {
 QString quotedName(const QString& name)
 {
     constexpr qsizetype longest = 100;
-    if (name.size() <= longest)
-        return u'«' + name + u'»';
-    qsizetype length = longest - 1;
-    // A character outside the basic plane is never cut in half.
-    if (name.at(length - 1).isHighSurrogate())
-        --length;
-    return u'«' + name.left(length) + u"…»"_s;
+    return u'«' + displayPrefix(name, longest) + u'»';
 }
 
 // "1 товар", "2 товара", "5 товаров": the count with the form of the noun Russian puts after it.

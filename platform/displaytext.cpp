@@ -1,10 +1,10 @@
 #include "platform/displaytext.h"
 
-QString displayPrefix(const QString& text)
+QString displayPrefix(const QString& text, qsizetype limit)
 {
-    if (text.size() <= DisplayTextLimit)
+    if (text.size() <= limit)
         return text;
-    qsizetype length = DisplayTextLimit - 1;
+    qsizetype length = limit - 1;
     // A character outside the basic plane is never cut in half.
     if (text.at(length - 1).isHighSurrogate())
         --length;

@@ -6,5 +6,6 @@
 // show more than this anyway. What is stored (basket, order files, mail) keeps the whole text.
 inline constexpr qsizetype DisplayTextLimit = 1000;
 
-// The text as a view or label shows it: whole up to the limit, else its first characters and "…".
-QString displayPrefix(const QString& text);
+// The text as a view or label shows it: whole up to the limit, else its first characters and "…". A
+// notice that quotes a name passes a smaller limit of its own.
+QString displayPrefix(const QString& text, qsizetype limit = DisplayTextLimit);
