@@ -244,6 +244,7 @@ private:
     SmtpOutcome sendOrderMail(const QString& mailbox, const QString& password);
     void orderSent();
     void rereadPriceFile();
+    void offerWholeList(bool offered);
     void showCatalogueRows();
     void applyCaptions();
     QString filePath(const QString& relativeName) const;
