@@ -120,6 +120,8 @@ void TForm1::Button19Click()
         return;
     }
     ListBox9 = cleared;
+    // The file now holds this run's history, no longer one left unread at the start: the close saves it.
+    m_keepHistoryFile = false;
     ComboBox5->clear();
     ComboBox5->setEditText(QString());
 }
