@@ -10,6 +10,7 @@
 #include "userpress.h"
 
 #include <QTest>
+#include <QTreeWidget>
 
 #include <memory>
 #include <optional>
@@ -55,13 +56,22 @@ private:
         form->SpeedButton2->trigger();
     }
     // A search as the user makes it: the query typed over the search box's text, then Enter or the
-    // search button.
-    void searchFromTheBox(const QString& query, bool byEnter)
+    // search button; or a basket row of that name found in the catalogue from the basket page.
+    void searchAs(const QString& how, const QString& query)
     {
+        if (how == u"find") {
+            form->appendBasketRow({query, u"1"_s, form->lang(6), u"1"_s, u"1"_s});
+            form->showPage(u"order"_s);
+            QTreeWidgetItem* row = form->ListView2->topLevelItem(form->ListView2->topLevelItemCount() - 1);
+            QTest::mouseClick(form->ListView2->viewport(), Qt::LeftButton, {},
+                              form->ListView2->visualItemRect(row).center());
+            QTest::mouseClick(form->Button13, Qt::LeftButton);
+            return;
+        }
         form->ComboBox5->setFocus();
         QTest::keyClick(form->ComboBox5, Qt::Key_A, Qt::ControlModifier);
         typeText(form->ComboBox5, query);
-        if (byEnter)
+        if (how == u"Enter")
             QTest::keyClick(QApplication::focusWidget(), Qt::Key_Return);
         else
             QTest::mouseClick(form->Button2, Qt::LeftButton);
@@ -174,56 +184,59 @@ private slots:
         QCOMPARE(form->ListBox9.lines(), (QStringList{u"Колеса"_s, u"колеса "_s}));
     }
 
-    // A query that is no mask is refused with one notice saying why, by Enter and by the search
-    // button alike. The rows on show, the show-all button, the whole-list item and the history stay
-    // as they were, and the query stays in the box; from search results the show-all button or the
-    // Show menu brings the whole list back.
+    // A query that is no mask is refused with one notice saying why, by Enter, by the search button
+    // and from find-in-catalogue alike. The rows on show, the show-all button, the whole-list item and
+    // the history stay as they were, and the query stays in the box; from search results the show-all
+    // button or the Show menu brings the whole list back.
     void queryThatIsNoMaskIsToldAndChangesNothing_data()
     {
         QTest::addColumn<QString>("before"); // the query of a search made before; empty: the whole list on show
         QTest::addColumn<QString>("query");
-        QTest::addColumn<bool>("byEnter");
+        QTest::addColumn<QString>("how");  // "Enter", "button" or "find" (a basket row of that name)
         QTest::addColumn<QString>("back"); // "button" or "menu": how the whole list is brought back after
         QTest::addColumn<QString>("notice");
         const QString notSearched = u"Поиск не выполнен: в запросе "_s;
         const QString unclosed = notSearched + u"у скобки «[» нет закрывающей скобки «]»."_s;
-        QTest::newRow("lone [, whole list, Enter") << QString() << u"["_s << true << QString() << unclosed;
-        QTest::newRow("lone [, whole list, search button") << QString() << u"["_s << false << QString() << unclosed;
-        QTest::newRow("word and [, whole list, Enter") << QString() << u"ремень ["_s << true << QString() << unclosed;
+        QTest::newRow("lone [, whole list, Enter") << QString() << u"["_s << u"Enter"_s << QString() << unclosed;
+        QTest::newRow("lone [, whole list, search button")
+            << QString() << u"["_s << u"button"_s << QString() << unclosed;
+        QTest::newRow("word and [, whole list, Enter")
+            << QString() << u"ремень ["_s << u"Enter"_s << QString() << unclosed;
         QTest::newRow("word and [, whole list, search button")
-            << QString() << u"ремень ["_s << false << QString() << unclosed;
+            << QString() << u"ремень ["_s << u"button"_s << QString() << unclosed;
         QTest::newRow("lone [, results, Enter, show-all button")
-            << u"колеса"_s << u"["_s << true << u"button"_s << unclosed;
+            << u"колеса"_s << u"["_s << u"Enter"_s << u"button"_s << unclosed;
         QTest::newRow("word and [, results, search button, Show menu")
-            << u"колеса"_s << u"ремень ["_s << false << u"menu"_s << unclosed;
-        QTest::newRow("empty set, whole list")
-            << QString() << u"[]"_s << false << QString()
-            << notSearched + u"между скобками «[» и «]» нет ни одного символа."_s;
+            << u"колеса"_s << u"ремень ["_s << u"button"_s << u"menu"_s << unclosed;
+        QTest::newRow("basket row with [, results, find in catalogue, show-all button")
+            << u"колеса"_s << u"Ремень [A"_s << u"find"_s << u"button"_s << unclosed;
+        QTest::newRow("empty set, whole list") << QString() << u"[]"_s << u"button"_s << QString()
+                                               << notSearched + u"между скобками «[» и «]» нет ни одного символа."_s;
         QTest::newRow("set that begins with -, results, show-all button")
-            << u"колеса"_s << u"[-a]"_s << true << u"button"_s
+            << u"колеса"_s << u"[-a]"_s << u"Enter"_s << u"button"_s
             << notSearched + u"символы в скобках «[ ]» начинаются со знака «-»."_s;
-        QTest::newRow("too many stars, whole list")
-            << QString() << u"a*"_s.repeated(30) << false << QString()
-            << notSearched + u"слишком много звёздочек «*»."_s;
+        QTest::newRow("too many stars, whole list") << QString() << u"a*"_s.repeated(30) << u"button"_s << QString()
+                                                    << notSearched + u"слишком много звёздочек «*»."_s;
     }
     void queryThatIsNoMaskIsToldAndChangesNothing()
     {
         QFETCH(QString, before);
         QFETCH(QString, query);
-        QFETCH(bool, byEnter);
+        QFETCH(QString, how);
         QFETCH(QString, back);
         QFETCH(QString, notice);
         showWholeList();
         if (!before.isEmpty())
-            searchFromTheBox(before, false);
+            searchAs(u"button"_s, before);
         const QStringList rows = shownNames();
         const bool offered = form->Button20->isVisible();
         QCOMPARE(offered, !before.isEmpty());
         const QStringList history = form->ListBox9.lines();
 
         ScriptedPrompts prompts;
-        searchFromTheBox(query, byEnter);
+        searchAs(how, query);
         QCOMPARE(prompts.notices(), QStringList{notice});
+        QCOMPARE(form->currentPageName(), u"main"_s);
         QCOMPARE(shownNames(), rows);
         QCOMPARE(form->Button20->isVisible(), offered);
         QCOMPARE(form->SpeedButton2->isEnabled(), offered);
@@ -248,7 +261,7 @@ private slots:
         QFETCH(QString, back);
         showWholeList();
         folder->remove(u"pricenew.txt"_s);
-        searchFromTheBox(u"колеса"_s, false);
+        searchAs(u"button"_s, u"колеса"_s);
         QCOMPARE(form->ListView1->model()->rowCount(), 0);
         QVERIFY(form->Button20->isVisible());
         QVERIFY(form->SpeedButton2->isEnabled());
