@@ -244,6 +244,7 @@ private:
     SmtpOutcome sendOrderMail(const QString& mailbox, const QString& password);
     void orderSent();
     void rereadPriceFile();
+    void offerWholeList(bool offered);
     void showCatalogueRows();
     void applyCaptions();
     QString filePath(const QString& relativeName) const;
@@ -255,7 +256,8 @@ private:
 
     QString m_programFolder;
     QStringList m_orderText; // the order text shown in Memo1, as composed
-    // "par.ini" and "search.ini" existed at the start but could not be read: the close leaves them.
+    // "par.ini" and "search.ini" existed at the start but could not be read: the close leaves them,
+    // "search.ini" until clearing the history has written it.
     bool m_keepSettingsFile = false;
     bool m_keepHistoryFile = false;
     bool m_shown = false;

@@ -53,6 +53,11 @@ QString searchMask(const QString& query)
     return u'*' + query.toUpper() + u'*';
 }
 
+MaskFault searchQueryFault(const QString& query)
+{
+    return WildcardMask(searchMask(query)).fault();
+}
+
 namespace {
 
 // The search upper-cases every line of the list. QString::toUpper maps each code point on its own, and

@@ -1,4 +1,6 @@
 #pragma once
+#include "platform/wildcardmask.h"
+
 #include <QString>
 #include <QStringList>
 
@@ -19,6 +21,8 @@ void appendWholeList(const QStringList& lines, const QString& currencyWord, cons
 
 // The search mask for a query: the query in upper case with "*" at both ends, so it hits anywhere.
 QString searchMask(const QString& query);
+// Why the query cannot be searched for; MaskFault::None when it can.
+MaskFault searchQueryFault(const QString& query);
 
 // The rows of the lines that match the query, the prices as in the file. Every line is split, the
 // ones that do not match too. Throws InvalidMask at the first line when the query makes the mask

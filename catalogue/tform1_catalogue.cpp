@@ -4,6 +4,7 @@
 
 #include "catalogue/pricecolumns.h"
 #include "catalogue/pricelistmodel.h"
+#include "catalogue/searchnotice.h"
 #include "catcher/handlerguard.h"
 #include "platform/eventhooks.h"
 #include "platform/fileerror.h"
@@ -52,12 +53,19 @@ void TForm1::loadprice()
     Label36->setText(priceListModel->itemText(0, PriceListModel::NameColumn));
 }
 
+// The show-all button and the whole-list menu item are offered together: whenever the button is on
+// show, the item it clicks is enabled and brings the whole list back.
+void TForm1::offerWholeList(bool offered)
+{
+    Button20->setVisible(offered);
+    SpeedButton2->setEnabled(offered);
+}
+
 void TForm1::SpeedButton2Click()
 {
     loadprice();
-    Button20->hide();
     showMenuPage(QStringLiteral("main"), true);
-    SpeedButton2->setEnabled(false);
+    offerWholeList(false);
 }
 
 void TForm1::Button20Click()
@@ -67,13 +75,20 @@ void TForm1::Button20Click()
 
 void TForm1::Button2Click()
 {
-    Button20->show();
-    rereadPriceFile();
-    appendSearchResults(ListBox1.lines(), ComboBox5->currentText(), lang(currencyWordLine), priceListModel->columns);
-    showCatalogueRows();
-    SpeedButton2->setEnabled(true);
-
     const QString query = ComboBox5->currentText();
+    // A query that is no mask is refused before anything changes: the rows on show stay, and the
+    // query stays in the box to be put right.
+    if (const MaskFault fault = searchQueryFault(query); fault != MaskFault::None) {
+        showNotice(this, invalidQueryNotice(fault));
+        return;
+    }
+    // Before the price list is read: when the read fails, the emptied view can still be left for the
+    // whole list.
+    offerWholeList(true);
+    rereadPriceFile();
+    appendSearchResults(ListBox1.lines(), query, lang(currencyWordLine), priceListModel->columns);
+    showCatalogueRows();
+
     if (!query.isEmpty() && !ListBox9.lines().contains(query, Qt::CaseInsensitive)) {
         ListBox9.lines().append(query);
         ComboBox5->addItem(query);
@@ -105,6 +120,8 @@ void TForm1::Button19Click()
         return;
     }
     ListBox9 = cleared;
+    // The file now holds this run's history, no longer one left unread at the start: the close saves it.
+    m_keepHistoryFile = false;
     ComboBox5->clear();
     ComboBox5->setEditText(QString());
 }

@@ -1,7 +1,6 @@
 #include "platform/wildcardmask.h"
 
 #include <algorithm>
-#include <utility>
 
 using namespace Qt::StringLiterals;
 
@@ -35,8 +34,31 @@ qsizetype findLiteral(QStringView text, qsizetype from, char16_t literal)
 
 } // namespace
 
-InvalidMask::InvalidMask(const QString& mask, const QString& reason)
-    : std::runtime_error(QString(u"Invalid mask \""_s + mask + u"\": "_s + reason).toStdString()), m_mask(mask)
+namespace {
+
+// For the log: what the user is told comes from the fault itself.
+QString faultText(MaskFault fault)
+{
+    switch (fault) {
+    case MaskFault::UnclosedSet:
+        return u"a set without its closing ]"_s;
+    case MaskFault::EmptySet:
+        return u"an empty set"_s;
+    case MaskFault::SetBeginsWithDash:
+        return u"a set that begins with -"_s;
+    case MaskFault::TooManyStarRuns:
+        return u"more than %1 runs of *"_s.arg(WildcardMask::maxStarRuns);
+    case MaskFault::None:
+        break;
+    }
+    return QString();
+}
+
+} // namespace
+
+InvalidMask::InvalidMask(const QString& mask, MaskFault fault)
+    : std::runtime_error(QString(u"Invalid mask \""_s + mask + u"\": "_s + faultText(fault)).toStdString()),
+      m_mask(mask), m_fault(fault)
 {
 }
 
@@ -49,11 +71,11 @@ WildcardMask::WildcardMask(const QString& mask) : m_mask(mask)
 }
 
 // Reads the mask into tokens that each stand for one character, plus single "*" tokens. Sets
-// the error and returns false for a mask that cannot be read.
+// the fault and returns false for a mask that cannot be read.
 bool WildcardMask::compile(const QString& mask)
 {
-    const auto fail = [this](QString reason) {
-        m_error = std::move(reason);
+    const auto fail = [this](MaskFault fault) {
+        m_fault = fault;
         return false;
     };
 
@@ -65,7 +87,7 @@ bool WildcardMask::compile(const QString& mask)
         const char16_t c = mask.at(i).unicode();
         if (c == u'*') {
             if (!inStarRun && ++starRuns > maxStarRuns)
-                return fail(u"more than %1 runs of *"_s.arg(maxStarRuns));
+                return fail(MaskFault::TooManyStarRuns);
             inStarRun = true;
             afterStar = true;
             // "*?*" is one "*" once its "?" is dropped, though it counts as two runs above.
@@ -95,13 +117,13 @@ bool WildcardMask::compile(const QString& mask)
         // The first "]" closes the set: there is no way to put "]" into one.
         const qsizetype close = mask.indexOf(u']', first);
         if (close < 0)
-            return fail(u"a set without its closing ]"_s);
+            return fail(MaskFault::UnclosedSet);
         // "[!]" is as empty as "[]": the "!" only negates, it is no member.
         if (close == first)
-            return fail(u"an empty set"_s);
+            return fail(MaskFault::EmptySet);
         // Likewise "[!-a]": the members begin with "-".
         if (mask.at(first) == u'-')
-            return fail(u"a set that begins with -"_s);
+            return fail(MaskFault::SetBeginsWithDash);
 
         CharSet set{};
         const auto add = [&set](char16_t member) {
@@ -167,7 +189,7 @@ bool WildcardMask::matchesOne(const Token& token, char16_t c) const
 bool WildcardMask::matches(QStringView text) const
 {
     if (!isValid())
-        throw InvalidMask(m_mask, m_error);
+        throw InvalidMask(m_mask, m_fault);
 
     const std::size_t tokenCount = m_tokens.size();
     const qsizetype textSize = text.size();

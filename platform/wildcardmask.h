@@ -7,14 +7,25 @@
 #include <stdexcept>
 #include <vector>
 
+// Why a mask cannot be read.
+enum class MaskFault : std::uint8_t {
+    None,
+    UnclosedSet,       // a "[" without its "]"
+    EmptySet,          // "[]" or "[!]"
+    SetBeginsWithDash, // "[-a]" or "[!-a]"
+    TooManyStarRuns,   // more than WildcardMask::maxStarRuns runs of "*"
+};
+
 // Testing a text against a mask that cannot be read.
 class InvalidMask : public std::runtime_error {
 public:
-    InvalidMask(const QString& mask, const QString& reason);
+    InvalidMask(const QString& mask, MaskFault fault);
     const QString& mask() const { return m_mask; }
+    MaskFault fault() const { return m_fault; }
 
 private:
     QString m_mask;
+    MaskFault m_fault;
 };
 
 // A file-name mask: "*" any run of characters, "?" one character, "[...]" a set of characters
@@ -28,7 +39,8 @@ class WildcardMask {
 public:
     explicit WildcardMask(const QString& mask);
 
-    bool isValid() const { return m_error.isEmpty(); }
+    bool isValid() const { return m_fault == MaskFault::None; }
+    MaskFault fault() const { return m_fault; }
     // Does not allocate; throws InvalidMask for a mask that cannot be read.
     bool matches(QStringView text) const;
 
@@ -48,7 +60,7 @@ private:
     bool matchesOne(const Token& token, char16_t c) const;
 
     QString m_mask;
-    QString m_error;
+    MaskFault m_fault = MaskFault::None;
     std::vector<Token> m_tokens;
     std::vector<CharSet> m_sets;
 };

@@ -10,6 +10,7 @@
 #include "settingsfile.h"
 #include "smalldisk.h"
 #include "unreadablefiles.h"
+#include "userpress.h"
 #include "writtenback.h"
 
 #include <QClipboard>
@@ -402,6 +403,31 @@ private slots:
         }
         QCOMPARE(folder->read(file), before);
         QVERIFY(folder->read(u"user.ini"_s).startsWith(ansi(u"ООО Лютик"_s))); // the other files are written
+    }
+
+    // A history left unread at the start stays the user's only until the program writes the file
+    // itself: once clearing the history has written it, the close saves the searches made after.
+    void closeSavesTheHistoryClearedAfterAnUnreadableStart()
+    {
+        folder->write(u"search.ini"_s, ansi(u"фильтр\r\n"_s));
+        {
+            UnreadableFiles unreadable(folder->path(), {folder->filePath(u"search.ini"_s)});
+            if (!unreadable.unreadable())
+                QSKIP("cannot make a file unreadable here");
+            auto form = start();
+            form->setMenuGroupsVisible(true);
+            form->show();
+            QVERIFY(QTest::qWaitForWindowActive(form.get()));
+            chooseMenuItem(form.get(), form->SpeedButton15); // the options page
+            QTest::mouseClick(form->Button19, Qt::LeftButton);
+            QCOMPARE(folder->read(u"search.ini"_s), QByteArray());
+            chooseMenuItem(form.get(), form->SpeedButton4); // the catalogue
+            form->ComboBox5->setFocus();
+            typeText(form->ComboBox5, u"колодки"_s);
+            QTest::mouseClick(form->Button2, Qt::LeftButton);
+            QVERIFY(form->close());
+        }
+        QCOMPARE(folder->read(u"search.ini"_s), ansi(u"колодки\r\n"_s));
     }
 
     // A text pasted into a one-line field is cut at its first line break, as a one-line field of the

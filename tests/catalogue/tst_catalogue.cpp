@@ -3,13 +3,14 @@
 #include "catalogue/pricelistmodel.h"
 #include "platform/fileerror.h"
 #include "platform/prompts.h"
-#include "platform/wildcardmask.h"
 #include "programfolder.h"
 #include "samplepricelist.h"
 #include "smalldisk.h"
 #include "unreadablefiles.h"
+#include "userpress.h"
 
 #include <QTest>
+#include <QTreeWidget>
 
 #include <memory>
 #include <optional>
@@ -38,6 +39,57 @@ private:
     {
         form->ComboBox5->setEditText(query);
         form->Button2Click();
+    }
+    QStringList shownNames() const
+    {
+        QStringList names;
+        for (int row = 0; row < form->ListView1->model()->rowCount(); ++row)
+            names.append(cell(row, PriceListModel::NameColumn));
+        return names;
+    }
+    // The window as start-up leaves it: its menus on the bar, the whole list on show.
+    void showWholeList()
+    {
+        form->setMenuGroupsVisible(true);
+        form->show();
+        QVERIFY(QTest::qWaitForWindowActive(form.get()));
+        form->SpeedButton2->trigger();
+    }
+    // A search as the user makes it: the query typed over the search box's text, then Enter or the
+    // search button; or a basket row of that name found in the catalogue from the basket page.
+    void searchAs(const QString& how, const QString& query)
+    {
+        if (how == u"find") {
+            form->appendBasketRow({query, u"1"_s, form->lang(6), u"1"_s, u"1"_s});
+            form->showPage(u"order"_s);
+            QTreeWidgetItem* row = form->ListView2->topLevelItem(form->ListView2->topLevelItemCount() - 1);
+            QTest::mouseClick(form->ListView2->viewport(), Qt::LeftButton, {},
+                              form->ListView2->visualItemRect(row).center());
+            QTest::mouseClick(form->Button13, Qt::LeftButton);
+            return;
+        }
+        form->ComboBox5->setFocus();
+        QTest::keyClick(form->ComboBox5, Qt::Key_A, Qt::ControlModifier);
+        typeText(form->ComboBox5, query);
+        if (how == u"Enter")
+            QTest::keyClick(QApplication::focusWidget(), Qt::Key_Return);
+        else
+            QTest::mouseClick(form->Button2, Qt::LeftButton);
+    }
+    // The whole list brought back as the user brings it back: the show-all button or the Show menu.
+    void bringBackTheWholeList(const QString& how)
+    {
+        if (how == u"button") {
+            QVERIFY(form->Button20->isVisible());
+            QTest::mouseClick(form->Button20, Qt::LeftButton);
+        } else {
+            chooseMenuItem(form.get(), form->SpeedButton2);
+            if (QTest::currentTestFailed())
+                return;
+        }
+        QCOMPARE(form->ListView1->model()->rowCount(), 10);
+        QVERIFY(form->Button20->isHidden());
+        QVERIFY(!form->SpeedButton2->isEnabled());
     }
 
 private slots:
@@ -132,15 +184,89 @@ private slots:
         QCOMPARE(form->ListBox9.lines(), (QStringList{u"Колеса"_s, u"колеса "_s}));
     }
 
-    void invalidQueryLeavesTheViewEmptyAndTheHistoryAlone()
+    // A query that is no mask is refused with one notice saying why, by Enter, by the search button
+    // and from find-in-catalogue alike. The rows on show, the show-all button, the whole-list item and
+    // the history stay as they were, and the query stays in the box; from search results the show-all
+    // button or the Show menu brings the whole list back.
+    void queryThatIsNoMaskIsToldAndChangesNothing_data()
     {
-        form->SpeedButton2->trigger();
-        QVERIFY_THROWS_EXCEPTION(InvalidMask, search(u"[ab"_s));
+        QTest::addColumn<QString>("before"); // the query of a search made before; empty: the whole list on show
+        QTest::addColumn<QString>("query");
+        QTest::addColumn<QString>("how");  // "Enter", "button" or "find" (a basket row of that name)
+        QTest::addColumn<QString>("back"); // "button" or "menu": how the whole list is brought back after
+        QTest::addColumn<QString>("notice");
+        const QString notSearched = u"Поиск не выполнен: в запросе "_s;
+        const QString unclosed = notSearched + u"у скобки «[» нет закрывающей скобки «]»."_s;
+        QTest::newRow("lone [, whole list, Enter") << QString() << u"["_s << u"Enter"_s << QString() << unclosed;
+        QTest::newRow("lone [, whole list, search button")
+            << QString() << u"["_s << u"button"_s << QString() << unclosed;
+        QTest::newRow("word and [, whole list, Enter")
+            << QString() << u"ремень ["_s << u"Enter"_s << QString() << unclosed;
+        QTest::newRow("word and [, whole list, search button")
+            << QString() << u"ремень ["_s << u"button"_s << QString() << unclosed;
+        QTest::newRow("lone [, results, Enter, show-all button")
+            << u"колеса"_s << u"["_s << u"Enter"_s << u"button"_s << unclosed;
+        QTest::newRow("word and [, results, search button, Show menu")
+            << u"колеса"_s << u"ремень ["_s << u"button"_s << u"menu"_s << unclosed;
+        QTest::newRow("basket row with [, results, find in catalogue, show-all button")
+            << u"колеса"_s << u"Ремень [A"_s << u"find"_s << u"button"_s << unclosed;
+        QTest::newRow("empty set, whole list") << QString() << u"[]"_s << u"button"_s << QString()
+                                               << notSearched + u"между скобками «[» и «]» нет ни одного символа."_s;
+        QTest::newRow("set that begins with -, results, show-all button")
+            << u"колеса"_s << u"[-a]"_s << u"Enter"_s << u"button"_s
+            << notSearched + u"символы в скобках «[ ]» начинаются со знака «-»."_s;
+        QTest::newRow("too many stars, whole list") << QString() << u"a*"_s.repeated(30) << u"button"_s << QString()
+                                                    << notSearched + u"слишком много звёздочек «*»."_s;
+    }
+    void queryThatIsNoMaskIsToldAndChangesNothing()
+    {
+        QFETCH(QString, before);
+        QFETCH(QString, query);
+        QFETCH(QString, how);
+        QFETCH(QString, back);
+        QFETCH(QString, notice);
+        showWholeList();
+        if (!before.isEmpty())
+            searchAs(u"button"_s, before);
+        const QStringList rows = shownNames();
+        const bool offered = form->Button20->isVisible();
+        QCOMPARE(offered, !before.isEmpty());
+        const QStringList history = form->ListBox9.lines();
+
+        ScriptedPrompts prompts;
+        searchAs(how, query);
+        QCOMPARE(prompts.notices(), QStringList{notice});
+        QCOMPARE(form->currentPageName(), u"main"_s);
+        QCOMPARE(shownNames(), rows);
+        QCOMPARE(form->Button20->isVisible(), offered);
+        QCOMPARE(form->SpeedButton2->isEnabled(), offered);
+        QCOMPARE(form->ListBox9.lines(), history);
+        QCOMPARE(form->ComboBox5->count(), history.size());
+        QCOMPARE(form->ComboBox5->currentText(), query);
+        if (!back.isEmpty())
+            bringBackTheWholeList(back);
+    }
+
+    // A search whose read of the price list fails leaves the view empty with the show-all button on
+    // show, even from the whole list: the button and the Show menu bring the list back once the file
+    // can be read again.
+    void searchWithoutThePriceListCanGoBackToTheWholeList_data()
+    {
+        QTest::addColumn<QString>("back");
+        QTest::newRow("show-all button") << u"button"_s;
+        QTest::newRow("Show menu") << u"menu"_s;
+    }
+    void searchWithoutThePriceListCanGoBackToTheWholeList()
+    {
+        QFETCH(QString, back);
+        showWholeList();
+        folder->remove(u"pricenew.txt"_s);
+        searchAs(u"button"_s, u"колеса"_s);
         QCOMPARE(form->ListView1->model()->rowCount(), 0);
-        QCOMPARE(form->ListBox1.count(), 10);
-        QVERIFY(!form->Button20->isHidden());
-        QVERIFY(!form->SpeedButton2->isEnabled());
-        QVERIFY(form->ListBox9.lines().isEmpty());
+        QVERIFY(form->Button20->isVisible());
+        QVERIFY(form->SpeedButton2->isEnabled());
+        folder->write(u"pricenew.txt"_s, edgeCasePriceList());
+        bringBackTheWholeList(back);
     }
 
     void updateAfterASearchShowsTheWholeListUncoloured()

@@ -51,6 +51,7 @@ private slots:
         QTest::newRow("* in a set is a member") << u"[*]"_s << u"x"_s << false;
         QTest::newRow("[ in a set is a member") << u"[[]"_s << u"["_s << true;
         QTest::newRow("] outside a set") << u"a]"_s << u"a]"_s << true;
+        QTest::newRow("lone ] is itself") << u"*]*"_s << u"x]"_s << true;
         QTest::newRow("negated set") << u"[!a]"_s << u"b"_s << true;
         QTest::newRow("negated set, member in other case") << u"[!a]"_s << u"A"_s << false;
         QTest::newRow("set of Cyrillic letters") << u"[АБ]"_s << u"А"_s << false;
@@ -72,29 +73,43 @@ private slots:
         QFETCH(bool, expected);
         const WildcardMask compiled(mask);
         QVERIFY(compiled.isValid());
+        QCOMPARE(compiled.fault(), MaskFault::None);
         QCOMPARE(compiled.matches(text), expected);
     }
 
-    // Reading an invalid mask succeeds; the error comes with the first text tested, an empty one too.
+    // Reading an invalid mask succeeds and tells why; the error comes with the first text tested, an
+    // empty one too.
     void rejectsInvalidMask_data()
     {
         QTest::addColumn<QString>("mask");
-        QTest::newRow("lone [") << u"["_s;
-        QTest::newRow("set without ] in a query") << u"*[AB*"_s;
-        QTest::newRow("negated set without ]") << u"[!"_s;
-        QTest::newRow("empty set") << u"[]"_s;
-        QTest::newRow("empty negated set") << u"[!]"_s;
-        QTest::newRow("set begins with -") << u"[-a]"_s;
-        QTest::newRow("negated set begins with -") << u"[!-a]"_s;
-        QTest::newRow("31 runs of stars") << u"*a"_s.repeated(31);
-        QTest::newRow("31 runs of stars split by ?") << u"*?"_s.repeated(31);
+        QTest::addColumn<MaskFault>("fault");
+        QTest::newRow("lone [") << u"["_s << MaskFault::UnclosedSet;
+        QTest::newRow("word and [ in a query") << u"*РЕМЕНЬ [*"_s << MaskFault::UnclosedSet;
+        QTest::newRow("set without ] in a query") << u"*[AB*"_s << MaskFault::UnclosedSet;
+        QTest::newRow("range without ]") << u"[a-"_s << MaskFault::UnclosedSet;
+        QTest::newRow("negated set without ]") << u"[!"_s << MaskFault::UnclosedSet;
+        QTest::newRow("] before the [") << u"]["_s << MaskFault::UnclosedSet;
+        QTest::newRow("empty set") << u"[]"_s << MaskFault::EmptySet;
+        QTest::newRow("empty negated set") << u"[!]"_s << MaskFault::EmptySet;
+        QTest::newRow("set begins with -") << u"[-a]"_s << MaskFault::SetBeginsWithDash;
+        QTest::newRow("negated set begins with -") << u"[!-a]"_s << MaskFault::SetBeginsWithDash;
+        QTest::newRow("31 runs of stars") << u"*a"_s.repeated(31) << MaskFault::TooManyStarRuns;
+        QTest::newRow("31 runs of stars split by ?") << u"*?"_s.repeated(31) << MaskFault::TooManyStarRuns;
     }
     void rejectsInvalidMask()
     {
         QFETCH(QString, mask);
+        QFETCH(MaskFault, fault);
         const WildcardMask compiled(mask);
         QVERIFY(!compiled.isValid());
-        QVERIFY_THROWS_EXCEPTION(InvalidMask, compiled.matches(QString()));
+        QCOMPARE(compiled.fault(), fault);
+        try {
+            compiled.matches(QString());
+            QFAIL("testing against an invalid mask did not fail");
+        } catch (const InvalidMask& error) {
+            QCOMPARE(error.fault(), fault);
+            QCOMPARE(error.mask(), mask);
+        }
     }
 };
 
