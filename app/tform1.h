@@ -102,6 +102,8 @@ public:
     QList<BasketRow> basketRows() const;
     // Appends a row; once the basket is in name order the row takes its place by name.
     void appendBasketRow(const BasketRow& row);
+    // Puts these rows in place of all the basket's rows, in name order once the basket is in it.
+    void replaceBasketRows(QList<BasketRow> rows);
     // The main window takes no input while the change-quantity dialog is open.
     void setMainWindowEnabled(bool enabled);
     bool mainWindowEnabled() const;

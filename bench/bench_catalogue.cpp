@@ -5,6 +5,7 @@
 //
 // Own option: --price_dir=PATH writes the generated lists into PATH and leaves them there
 // (pricenew-<lines>.txt), so a script can time other tools over the very same files.
+#include "benchrandom.h"
 #include "catalogue/pricecolumns.h"
 #include "orders/repricing.h"
 #include "platform/textlines.h"
@@ -35,30 +36,6 @@ const QString query = u"фильтр*40"_s;
 const QString currencyWord = u"руб."_s;
 // Not "," as in the file, so the load does the replacement it does on most machines.
 const QString decimalSeparator = u"."_s;
-
-// splitmix64: small, fast, and the same sequence with every compiler and library (the standard
-// distributions are not), so the generated files are byte for byte the same everywhere.
-class Random {
-public:
-    explicit Random(std::uint64_t seed) : m_state(seed) {}
-
-    std::uint64_t next()
-    {
-        std::uint64_t z = (m_state += 0x9E3779B97F4A7C15ULL);
-        z = (z ^ (z >> 30)) * 0xBF58476D1CE4E5B9ULL;
-        z = (z ^ (z >> 27)) * 0x94D049BB133111EBULL;
-        return z ^ (z >> 31);
-    }
-    // 0 .. bound-1
-    int below(int bound) { return int(next() % std::uint64_t(bound)); }
-    bool chance(int percent) { return below(100) < percent; }
-    double unit() { return double(next() >> 11) / double(1ULL << 53); }
-    template <typename T, std::size_t N>
-    const T& pick(const std::array<T, N>& items) { return items[std::size_t(below(int(N)))]; }
-
-private:
-    std::uint64_t m_state;
-};
 
 const std::array sections = {
     u"Фильтры"_s, u"Двигатель КАМАЗ-740"_s, u"Двигатель ЯМЗ-236/238"_s, u"ТОРМОЗНАЯ СИСТЕМА"_s,

@@ -4,6 +4,7 @@
 
 #include "catalogue/pricelistmodel.h"
 #include "catcher/handlerguard.h"
+#include "orders/basketnameorder.h"
 #include "orders/tform2.h"
 #include "platform/displaytext.h"
 #include "platform/prompts.h"
@@ -13,15 +14,7 @@
 #include <QPlainTextEdit>
 #include <QSpinBox>
 
-#include <algorithm>
-
 namespace {
-
-bool nameBefore(const QString& left, const QString& right)
-{
-    // The system's locale-aware comparison, letter case counting.
-    return QString::localeAwareCompare(left, right) < 0;
-}
 
 QTreeWidgetItem* makeBasketItem(const BasketRow& row)
 {
@@ -60,13 +53,26 @@ QList<BasketRow> TForm1::basketRows() const
 
 void TForm1::appendBasketRow(const BasketRow& row)
 {
-    int position = ListView2->topLevelItemCount();
+    qsizetype position = ListView2->topLevelItemCount();
     if (basketNameOrder) {
-        // After the rows of equal name, so rows keep the order in which they came.
-        while (position > 0 && nameBefore(row.name, ListView2->topLevelItem(position - 1)->text(NameCell)))
-            --position;
+        position = namePosition(row.name, position,
+                                [this](qsizetype i) { return ListView2->topLevelItem(int(i))->text(NameCell); });
     }
-    ListView2->insertTopLevelItem(position, makeBasketItem(row));
+    ListView2->insertTopLevelItem(int(position), makeBasketItem(row));
+}
+
+void TForm1::replaceBasketRows(QList<BasketRow> rows)
+{
+    // One sort and one insertion for the whole basket: a reopened order or a repricing brings
+    // thousands of rows.
+    if (basketNameOrder)
+        sortByName(rows);
+    QList<QTreeWidgetItem*> items;
+    items.reserve(rows.size());
+    for (const BasketRow& row : rows)
+        items.append(makeBasketItem(row));
+    ListView2->clear();
+    ListView2->addTopLevelItems(items);
 }
 
 void TForm1::setMainWindowEnabled(bool enabled)
@@ -152,10 +158,5 @@ void TForm1::Button18Click()
     if (basketNameOrder)
         return;
     basketNameOrder = true;
-    QList<BasketRow> rows = basketRows();
-    std::stable_sort(rows.begin(), rows.end(),
-                     [](const BasketRow& left, const BasketRow& right) { return nameBefore(left.name, right.name); });
-    ListView2->clear();
-    for (const BasketRow& row : rows)
-        ListView2->addTopLevelItem(makeBasketItem(row));
+    replaceBasketRows(basketRows());
 }

@@ -32,9 +32,7 @@ void TForm1::Button11Click()
         showNotice(this, unreadableNumberNotice(error));
         return;
     }
-    ListView2->clear();
-    for (const BasketRow& row : repriced.rows)
-        appendBasketRow(row);
+    replaceBasketRows(std::move(repriced.rows));
     if (!repriced.dropped.isEmpty())
         showNotice(this, droppedPartsNotice(repriced.dropped));
 }

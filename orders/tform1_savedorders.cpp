@@ -134,12 +134,14 @@ void TForm1::ListView3DblClick()
         showNotice(this, orderNotOpenedNotice(error));
         return;
     }
-    ListView2->clear();
-    basketchanged = 1;
+    QList<BasketRow> rows;
+    rows.reserve(orderLines.lines().size());
     QList<QString> fields(6);
     for (const QString& line : orderLines.lines()) {
         splitline(fields, QStringLiteral("|"), line);
-        appendBasketRow({fields.at(0), fields.at(1), lang(6), fields.at(3), fields.at(4)});
+        rows.append({fields.at(0), fields.at(1), lang(6), fields.at(3), fields.at(4)});
     }
+    replaceBasketRows(std::move(rows));
+    basketchanged = 1;
     showPage(QStringLiteral("order"));
 }

@@ -43,6 +43,8 @@ enum class MeanwhileInTheCatalogue {
 };
 // How the basket row leaves while the change-quantity dialog is open on it.
 enum class GoneMeanwhile { No, Removed, Cleared };
+// How rows come into a basket in name order.
+enum class Arrival { AddedThenSorted, AddedInNameOrder, Reopened, Repriced };
 } // namespace
 
 class TestBasket : public QObject {
@@ -663,6 +665,85 @@ private slots:
         addToBasket(3, u"1"_s); // Фильтр топливный after Фильтр масляный
         QCOMPARE(basketNames(), (QStringList{u"Болт"_s, u"Втулка"_s, u"Фильтр масляный"_s, u"Фильтр топливный"_s,
                                              u"Шайба"_s}));
+    }
+
+    // However rows come in, a basket in name order holds them as the system's collation orders their
+    // names, and rows of equal name in the order they came. Russian collation puts Cyrillic before Latin,
+    // a small letter before the capital of the same word and Е before Ё; the C locale compares the codes.
+    void nameOrderHoldsForEveryArrival_data()
+    {
+        QTest::addColumn<Arrival>("arrival");
+        QTest::newRow("added, then sorted") << Arrival::AddedThenSorted;
+        QTest::newRow("added after the sort") << Arrival::AddedInNameOrder;
+        QTest::newRow("draft reopened after the sort") << Arrival::Reopened;
+        QTest::newRow("repriced after the sort") << Arrival::Repriced;
+    }
+    void nameOrderHoldsForEveryArrival()
+    {
+        QFETCH(Arrival, arrival);
+        // Name and quantity; the quantity tells rows of equal name apart.
+        const QList<QStringList> arriving{
+            {u"Фильтр масляный"_s, u"1"_s}, {u"болт М10"_s, u"2"_s},        {u"Bolt M10"_s, u"3"_s},
+            {u"Болт М10"_s, u"4"_s},        {u"Фильтр масляный"_s, u"5"_s}, {u"Ёмкость"_s, u"6"_s},
+            {u"фильтр масляный"_s, u"7"_s}, {u"Болт М10"_s, u"8"_s},        {u"Емкость"_s, u"9"_s},
+        };
+        QList<int> order; // 1-based, as the quantities
+        if (QLocale().language() == QLocale::Russian)
+            order = {2, 4, 8, 9, 6, 7, 1, 5, 3};
+        else if (QLocale().language() == QLocale::C)
+            order = {3, 6, 4, 8, 9, 1, 5, 2, 7};
+        else
+            QSKIP("The expected orders are those of the Russian and the C locale.");
+
+        QString priceList = u"Прайс-лист|\r\n"_s;
+        QString draft;
+        QStringList listed;
+        for (const QStringList& row : arriving) {
+            draft += row.at(0) + u"|100|"_s + lang(6) + u'|' + row.at(1) + u"|100\r\n"_s;
+            if (!listed.contains(row.at(0)))
+                priceList += row.at(0) + u"|100|A-1\r\n"_s;
+            listed.append(row.at(0));
+        }
+        folder->write(u"pricenew.txt"_s, ansi(priceList));
+        showWithSeparator(QLocale::system().decimalPoint());
+        form->SpeedButton2->trigger();
+        const auto addAll = [&] {
+            form->showPage(u"main"_s);
+            for (const QStringList& row : arriving)
+                addPartFromTheList(row.at(0), row.at(1));
+        };
+        const auto sort = [&] {
+            form->showPage(u"order"_s);
+            QTest::mouseClick(form->Button18, Qt::LeftButton);
+        };
+        switch (arrival) {
+        case Arrival::AddedThenSorted:
+            addAll();
+            sort();
+            break;
+        case Arrival::AddedInNameOrder:
+            sort();
+            addAll();
+            break;
+        case Arrival::Reopened:
+            sort();
+            reopenDraft(draft);
+            break;
+        case Arrival::Repriced:
+            addAll();
+            sort();
+            form->Button11->show(); // as the saved-orders page leaves it
+            QTest::mouseClick(form->Button11, Qt::LeftButton);
+            break;
+        }
+
+        QList<QStringList> expected;
+        for (const int quantity : order)
+            expected.append(arriving.at(quantity - 1));
+        QList<QStringList> basket;
+        for (const BasketRow& row : form->basketRows())
+            basket.append({row.name, row.quantity});
+        QCOMPARE(basket, expected);
     }
 
     void changesAQuantity_data()

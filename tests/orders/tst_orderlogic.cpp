@@ -1,3 +1,4 @@
+#include "orders/basketnameorder.h"
 #include "orders/baskettotals.h"
 #include "orders/orderfiles.h"
 #include "orders/ordertext.h"
@@ -20,6 +21,34 @@ BasketRow row(const QString& quantity, const QString& total)
 class TestOrderLogic : public QObject {
     Q_OBJECT
 private slots:
+    // A row coming into a basket in name order goes after the rows of its name, and its place is found
+    // by halving: among a thousand rows it reads about ten names, not every one.
+    void placesARowByName_data()
+    {
+        QTest::addColumn<QString>("name");
+        QTest::addColumn<qsizetype>("position");
+        QTest::newRow("before every row") << u"Болт"_s << qsizetype(0);
+        QTest::newRow("after the first two of its name") << u"Деталь 0000"_s << qsizetype(2);
+        QTest::newRow("between names") << u"Деталь 0501"_s << qsizetype(502);
+        QTest::newRow("after the last two of its name") << u"Деталь 0998"_s << qsizetype(1000);
+        QTest::newRow("after every row") << u"Шайба"_s << qsizetype(1000);
+    }
+    void placesARowByName()
+    {
+        QFETCH(QString, name);
+        QFETCH(qsizetype, position);
+        QStringList basket; // two rows of each name
+        for (int row = 0; row < 1000; ++row)
+            basket.append(u"Деталь %1"_s.arg(row / 2 * 2, 4, 10, QChar(u'0')));
+        int reads = 0;
+        const auto nameAt = [&](qsizetype row) {
+            ++reads;
+            return basket.at(row);
+        };
+        QCOMPARE(namePosition(name, basket.size(), nameAt), position);
+        QVERIFY2(reads <= 11, qPrintable(QString::number(reads)));
+    }
+
     void sumsTheBasket_data()
     {
         QTest::addColumn<QList<BasketRow>>("rows");
