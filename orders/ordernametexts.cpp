@@ -6,8 +6,7 @@
 
 QString leftOutNameCharactersHint(const QString& leftOut)
 {
-    const QStringList others =
-        shownCharacters(leftOut, [](char32_t code) { return !isReservedNameCharacter(code); });
+    const QStringList others = shownCharacters(leftOut, [](char32_t code) { return !isReservedNameCharacter(code); });
     QString hint = QStringLiteral("В имени заказа нельзя использовать символы ") + reservedNameCharacters();
     if (!others.isEmpty())
         hint += QStringLiteral(", а также ") + others.join(QStringLiteral(", "));

@@ -23,15 +23,13 @@ void showFieldHint(QWidget* field, const QPoint& at, const QString& hint)
 
 void refuseOutsideAnsi(QLineEdit* field)
 {
-    refuseCharacters(field, outsideAnsi([field](const QString& hint) {
-                         showFieldHint(field, QPoint(0, field->height()), hint);
-                     }));
+    refuseCharacters(
+        field, outsideAnsi([field](const QString& hint) { showFieldHint(field, QPoint(0, field->height()), hint); }));
 }
 
 void refuseOutsideAnsi(PlainTextField* field)
 {
     // Under the line being written: the field is as tall as the page.
-    field->refuseCharacters(outsideAnsi([field](const QString& hint) {
-        showFieldHint(field->viewport(), field->cursorRect().bottomLeft(), hint);
-    }));
+    field->refuseCharacters(outsideAnsi(
+        [field](const QString& hint) { showFieldHint(field->viewport(), field->cursorRect().bottomLeft(), hint); }));
 }

@@ -318,7 +318,8 @@ private:
             const qsizetype replaced = selected ? m_field->selectionLength() : 0;
             const qsizetype inserted = wanted.text.size() - (undone.size() - replaced);
             const QStringView want(wanted.text);
-            if (inserted >= 0 && start + inserted <= want.size() && want.left(start) == QStringView(undone).left(start) &&
+            if (inserted >= 0 && start + inserted <= want.size() &&
+                want.left(start) == QStringView(undone).left(start) &&
                 want.sliced(start + inserted) == QStringView(undone).sliced(start + replaced))
                 m_field->insert(wanted.text.mid(start, inserted));
             if (m_field->text() != wanted.text)
@@ -438,8 +439,8 @@ private:
     };
 
     QLineEdit* m_field;
-    QString m_last; // the text the field last held, to tell what an edit brought in
-    Span m_editPlace; // where the next edit begins
+    QString m_last;       // the text the field last held, to tell what an edit brought in
+    Span m_editPlace;     // where the next edit begins
     QString m_repairText; // an insertion the field took as it came, and the text it is to be instead
     FilteredText m_repair;
     bool m_repairing = false;

@@ -9,8 +9,8 @@
 #include "programfolder.h"
 #include "settingsfile.h"
 #include "smalldisk.h"
-#include "userpress.h"
 #include "unreadablefiles.h"
+#include "userpress.h"
 #include "writtenback.h"
 
 #include <QClipboard>
@@ -459,11 +459,11 @@ private slots:
         QTest::addColumn<QString>("kept");
         const QByteArray unicode = "\xEF\xBB\xBF" + u"Ø-20 "_s.toUtf8();
         for (const char* how : {"typed", "Ctrl+V", "menu", "dropped"})
-            QTest::addRow("the organisation, %s", how) << u"Edit5"_s << QString::fromLatin1(how) << QByteArray()
-                                                       << u"M221,5 20"_s;
+            QTest::addRow("the organisation, %s", how)
+                << u"Edit5"_s << QString::fromLatin1(how) << QByteArray() << u"M221,5 20"_s;
         for (const char* field : {"Edit6", "Edit7", "Edit8", "Edit9"})
-            QTest::addRow("%s, Ctrl+V", field) << QString::fromLatin1(field) << u"Ctrl+V"_s << QByteArray()
-                                               << u"M221,5 20"_s;
+            QTest::addRow("%s, Ctrl+V", field)
+                << QString::fromLatin1(field) << u"Ctrl+V"_s << QByteArray() << u"M221,5 20"_s;
         QTest::newRow("the search box, typed") << u"ComboBox5"_s << u"typed"_s << QByteArray() << u"M221,5 20"_s;
         QTest::newRow("the search box, Ctrl+V") << u"ComboBox5"_s << u"Ctrl+V"_s << QByteArray() << u"M221,5 20"_s;
         QTest::newRow("a Unicode requisites file") << u"Edit5"_s << u"typed"_s << unicode << u"Ø-20 M221,5 20"_s;
@@ -478,9 +478,9 @@ private slots:
             folder->write(u"user.ini"_s, file);
         const QString typed = u"M22×1,5 ø20"_s;
         const auto fieldOf = [&field](TForm1& form) {
-            const QMap<QString, QLineEdit*> fields{{u"Edit5"_s, form.Edit5}, {u"Edit6"_s, form.Edit6},
-                                                   {u"Edit7"_s, form.Edit7}, {u"Edit8"_s, form.Edit8},
-                                                   {u"Edit9"_s, form.Edit9}, {u"ComboBox5"_s, form.ComboBox5->lineEdit()}};
+            const QMap<QString, QLineEdit*> fields{
+                {u"Edit5"_s, form.Edit5}, {u"Edit6"_s, form.Edit6}, {u"Edit7"_s, form.Edit7},
+                {u"Edit8"_s, form.Edit8}, {u"Edit9"_s, form.Edit9}, {u"ComboBox5"_s, form.ComboBox5->lineEdit()}};
             return fields.value(field);
         };
         const bool search = field == u"ComboBox5"_s;

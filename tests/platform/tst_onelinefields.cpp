@@ -246,8 +246,7 @@ private slots:
             QTest::addRow("%s, over a selection that begins with its first line", name.data())
                 << u"plain"_s << how << true << u"Тормоза\nзадние"_s << u"Тормоза"_s << QString() << steps;
             QTest::addRow("%s, the search box", name.data())
-                << u"combo"_s << how << false << u"-2905006\r\n"_s << u"Тормоза КамАЗ-2905006"_s << QString()
-                << steps;
+                << u"combo"_s << how << false << u"-2905006\r\n"_s << u"Тормоза КамАЗ-2905006"_s << QString() << steps;
         }
     }
     void anInsertionKeepsTheEarlierStepsToUndo()
