@@ -7,6 +7,7 @@
 #include "catalogue/pricelistmodel.h"
 #include "catcher/handlerguard.h"
 #include "catcher/tcatcher.h"
+#include "platform/ansifields.h"
 #include "platform/framewidgets.h"
 #include "platform/onelinefields.h"
 
@@ -57,6 +58,11 @@ TForm1::TForm1(const QString& programFolder, QWidget* parent)
     connectMail();
     connectStartup();
     FormCreate();
+    // The requisites, the search history and the mail are kept in Windows-1251. What the fields
+    // hold from the files stays.
+    for (QLineEdit* field : {Edit5, Edit6, Edit7, Edit8, Edit9, Edit2, Edit3, ComboBox5->lineEdit()})
+        refuseOutsideAnsi(field);
+    refuseOutsideAnsi(Memo4);
 
     // The dialogs come after the main window, hidden, and live as long as it does.
     Form2 = new TForm2(this);

@@ -4,6 +4,7 @@
 #include "platform/activityindicator.h"
 #include "platform/clickablelabel.h"
 #include "platform/imageview.h"
+#include "platform/plaintextfield.h"
 #include "platform/toggleswitch.h"
 #include "platform/webview.h"
 
@@ -161,7 +162,7 @@ public:
     QLabel *Label32 = nullptr, *Label33 = nullptr, *Label34 = nullptr, *Label35 = nullptr;
     QPushButton* Button7 = nullptr;
     QLineEdit *Edit2 = nullptr, *Edit3 = nullptr;
-    QPlainTextEdit* Memo4 = nullptr;
+    PlainTextField* Memo4 = nullptr;
     QComboBox* ComboBox2 = nullptr;
 
     // Page "1": the first-run welcome page.

@@ -28,10 +28,7 @@ bool isRefusedNameCharacter(char32_t character, TextEncoding indexEncoding)
 {
     if (isReservedNameCharacter(character))
         return true;
-    if (QChar::isSurrogate(character)) // a lone one: no file or encoding holds it
-        return true;
-    // Not QString::fromUcs4: it would take a leading U+FEFF for a byte-order mark and drop it.
-    return !canEncode(QStringView(QChar::fromUcs4(character)).toString(), indexEncoding);
+    return !canEncodeCharacter(character, indexEncoding);
 }
 
 QString reservedNameCharacters()

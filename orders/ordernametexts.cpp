@@ -1,27 +1,12 @@
 #include "orders/ordernametexts.h"
 
+#include "platform/refusedcharacters.h"
+
 #include <QStringList>
-
-namespace {
-
-// A character as the user can see it: a control character by its code.
-QString shown(const QString& character)
-{
-    if (character.size() == 1 && isControlCharacter(character.at(0)))
-        return QStringLiteral("U+%1").arg(character.at(0).unicode(), 4, 16, QChar(u'0')).toUpper();
-    return u'«' + character + u'»';
-}
-
-} // namespace
 
 QString leftOutNameCharactersHint(const QString& leftOut)
 {
-    QStringList others;
-    forEachCodePoint(leftOut, [&](char32_t code, qsizetype at, qsizetype length) {
-        const QString character = shown(leftOut.mid(at, length));
-        if (!isReservedNameCharacter(code) && !others.contains(character))
-            others.append(character);
-    });
+    const QStringList others = shownCharacters(leftOut, [](char32_t code) { return !isReservedNameCharacter(code); });
     QString hint = QStringLiteral("В имени заказа нельзя использовать символы ") + reservedNameCharacters();
     if (!others.isEmpty())
         hint += QStringLiteral(", а также ") + others.join(QStringLiteral(", "));
@@ -32,7 +17,7 @@ QString orderNameNotice(const OrderNameCheck& check)
 {
     switch (check.fault) {
     case OrderNameFault::RefusedCharacter:
-        return QStringLiteral("Символ ") + shown(check.character) +
+        return QStringLiteral("Символ ") + shownCharacter(check.character) +
                QStringLiteral(" нельзя использовать в имени заказа. Измените имя заказа.");
     case OrderNameFault::OnlyDots:
         return QStringLiteral("Имя заказа не может состоять только из точек. Измените имя заказа.");

@@ -6,19 +6,19 @@
 #include <QClipboard>
 #include <QDropEvent>
 #include <QHash>
+#include <QInputMethodEvent>
 #include <QKeyEvent>
 #include <QLineEdit>
 #include <QMenu>
 #include <QMimeData>
 #include <QMouseEvent>
 #include <QPointer>
+#include <QScopedValueRollback>
 #include <QValidator>
 
 #include <algorithm>
 
 namespace {
-
-using CharacterTest = std::function<bool(char32_t)>;
 
 const QString guardName = QStringLiteral("oneLineGuard");
 
@@ -27,47 +27,9 @@ bool isLineBreak(char32_t character)
     return character == U'\r' || character == U'\n';
 }
 
-// A character test that asks once for each distinct character: a text holds few, however long it is.
-CharacterTest remembered(const CharacterTest& isRefused)
-{
-    if (!isRefused)
-        return {};
-    return [isRefused, known = QHash<char32_t, bool>()](char32_t character) mutable {
-        auto found = known.constFind(character);
-        if (found == known.constEnd())
-            found = known.insert(character, isRefused(character));
-        return *found;
-    };
-}
-
-// The text without the refused characters, with the cursor moved back over those before it.
-struct Filtered {
-    QString text;
-    qsizetype cursor = 0;
-    QString leftOut;
-};
-
-Filtered withoutRefused(const QString& text, qsizetype cursor, const CharacterTest& isRefused)
-{
-    if (!isRefused)
-        return {text, cursor, QString()};
-    Filtered filtered;
-    filtered.cursor = cursor;
-    forEachCodePoint(text, [&](char32_t character, qsizetype at, qsizetype length) {
-        if (!isRefused(character)) {
-            filtered.text += text.mid(at, length);
-            return;
-        }
-        filtered.leftOut += text.mid(at, length);
-        if (at < cursor)
-            filtered.cursor -= std::min(length, cursor - at);
-    });
-    return filtered;
-}
-
 // A pasted or dropped text as the field takes it: up to its first line break, without the refused
 // characters.
-Filtered pieceToInsert(const QString& text, const CharacterTest& isRefused)
+FilteredText pieceToInsert(const QString& text, const CharacterTest& isRefused)
 {
     return withoutRefused(firstLine(text), 0, isRefused);
 }
@@ -140,11 +102,12 @@ private:
     QPointer<const QValidator> m_own;
 };
 
-// Watches one field: every way text gets in. A paste or a drop is cut and cleaned before it reaches
-// the field, then goes in through the field's own editing, so Ctrl+Z undoes it; this holds for the
-// Paste item of every menu made from the field's own (its own, and the one its combo box or spin box
-// makes). What comes by a way the guard does not see (an edit made from code, an input method, a text
-// set from code) is cut and cleaned by the validator as the field takes it.
+// Watches one field: every way text gets in. A paste, a drop or an input method's text is cut and
+// cleaned before it reaches the field, then goes in through the field's own editing, so Ctrl+Z undoes
+// it; this holds for the Paste item of every menu made from the field's own (its own, and the one its
+// combo box or spin box makes). What comes by a way the guard does not see (an insertion made from
+// code, a text set from code) is cut and cleaned as the field takes it: an insertion is put back in
+// cleaned through the field's own editing, so the steps before it stay to undo.
 class OneLineGuard : public QObject {
 public:
     explicit OneLineGuard(QLineEdit* field) : QObject(field), m_field(field), m_last(field->text())
@@ -157,13 +120,16 @@ public:
             owner->installEventFilter(this);
         connect(field, &QLineEdit::textChanged, this, &OneLineGuard::check);
         connect(field, &QLineEdit::inputRejected, this, &OneLineGuard::tellRefused);
+        connect(field, &QLineEdit::selectionChanged, this, &OneLineGuard::noteEditPlace);
+        connect(field, &QLineEdit::cursorPositionChanged, this, &OneLineGuard::noteEditPlace);
+        noteEditPlace();
     }
 
+    // The text as it stands stays: what it holds was there before the rule.
     void setRule(RefusedCharacters rule)
     {
         m_rule = std::move(rule);
-        m_last.clear(); // the text as it stands is checked whole
-        check();
+        m_last = m_field->text();
     }
 
     // The text an edit made, as the field takes it: cut and cleaned in place, or refused when nothing
@@ -172,7 +138,7 @@ public:
     {
         // The text as it stands is asked about too (when the field loses focus, and so while its
         // window closes): the rule is asked only about a change.
-        if (text == m_last)
+        if (m_repairing || text == m_last)
             return QValidator::Acceptable;
         const CharacterTest isRefused = currentTest();
         if (!broughtIn(text, m_last, isRefused).any)
@@ -182,6 +148,14 @@ public:
             m_refusedText = text;
             m_refused = clean.kept.leftOut;
             return QValidator::Invalid;
+        }
+        // Changed here, the text would be set anew and the field's undo history lost with it. An
+        // insertion that has steps before it to keep goes in as it came, for the moment, and is then
+        // put back in cleaned by the field's own editing.
+        if (m_field->isUndoAvailable()) {
+            m_repairText = text;
+            m_repair = clean.kept;
+            return QValidator::Acceptable;
         }
         m_cleanedText = clean.kept.text;
         m_cleanedLeftOut = clean.kept.leftOut;
@@ -197,6 +171,8 @@ protected:
             return false;
         if (event->type() == QEvent::KeyPress)
             return pasteKey(static_cast<QKeyEvent*>(event));
+        if (event->type() == QEvent::InputMethod)
+            return inputMethod(watched, static_cast<QInputMethodEvent*>(event));
         if (watched != m_field)
             return false;
         switch (event->type()) {
@@ -215,7 +191,7 @@ protected:
 private:
     CharacterTest currentTest() const
     {
-        return remembered(m_rule.currentTest ? m_rule.currentTest() : CharacterTest());
+        return rememberedTest(m_rule.currentTest ? m_rule.currentTest() : CharacterTest());
     }
 
     void tell(const QString& leftOut) const
@@ -262,7 +238,7 @@ private:
     void paste(QClipboard::Mode mode)
     {
         const QString clip = QGuiApplication::clipboard()->text(mode);
-        const Filtered piece = pieceToInsert(clip, currentTest());
+        const FilteredText piece = pieceToInsert(clip, currentTest());
         if (piece.text == clip && mode == QClipboard::Clipboard) {
             m_field->paste(); // nothing to leave out: the field's own paste
             return;
@@ -282,7 +258,7 @@ private:
         if (!data || !data->hasText())
             return false;
         const QString text = data->text();
-        const Filtered piece = pieceToInsert(text, currentTest());
+        const FilteredText piece = pieceToInsert(text, currentTest());
         if (piece.text == text)
             return false;
         if (piece.text.isEmpty()) {
@@ -299,6 +275,61 @@ private:
         }
         tell(piece.leftOut);
         return true;
+    }
+
+    // An input method's text goes in cleaned, by the field's own input handling; a combo box hands
+    // it to its field.
+    bool inputMethod(QObject* watched, QInputMethodEvent* event)
+    {
+        const QString commit = event->commitString();
+        const FilteredText piece = pieceToInsert(commit, currentTest());
+        if (piece.text == commit)
+            return false;
+        QInputMethodEvent clean(event->preeditString(), event->attributes());
+        clean.setCommitString(piece.text, event->replacementStart(), event->replacementLength());
+        QCoreApplication::sendEvent(watched, &clean); // passes this filter again, with nothing to clean
+        event->setAccepted(clean.isAccepted());
+        tell(piece.leftOut);
+        return true;
+    }
+
+    // Where the next edit begins: the selection it will replace, or the cursor.
+    void noteEditPlace()
+    {
+        if (m_repairing)
+            return;
+        m_editPlace = m_field->hasSelectedText() ? Span{m_field->selectionStart(), m_field->selectionLength()}
+                                                 : Span{m_field->cursorPosition(), 0};
+    }
+
+    // An insertion the field took as it came is undone, which brings back the selection or the cursor
+    // it began at, and its cleaned form goes in there by the field's own editing: the steps before it
+    // stay to undo. Should the undone text not lead to the cleaned one so, the cleaned one is set.
+    void repair()
+    {
+        const FilteredText wanted = m_repair;
+        m_repairText = QString();
+        {
+            const QScopedValueRollback busy(m_repairing, true);
+            m_field->undo();
+            const QString undone = m_field->text();
+            const bool selected = m_field->hasSelectedText();
+            const qsizetype start = selected ? m_field->selectionStart() : m_field->cursorPosition();
+            const qsizetype replaced = selected ? m_field->selectionLength() : 0;
+            const qsizetype inserted = wanted.text.size() - (undone.size() - replaced);
+            const QStringView want(wanted.text);
+            if (inserted >= 0 && start + inserted <= want.size() &&
+                want.left(start) == QStringView(undone).left(start) &&
+                want.sliced(start + inserted) == QStringView(undone).sliced(start + replaced))
+                m_field->insert(wanted.text.mid(start, inserted));
+            if (m_field->text() != wanted.text)
+                m_field->setText(wanted.text);
+            if (m_field->cursorPosition() != wanted.cursor)
+                m_field->setCursorPosition(int(wanted.cursor));
+        }
+        m_last = m_field->text();
+        noteEditPlace();
+        tell(wanted.leftOut);
     }
 
     // A menu made from the field's own is polished as it opens, its items all there: the field's own
@@ -322,35 +353,54 @@ private:
     // validator left out of a text it cleaned.
     void check()
     {
+        if (m_repairing)
+            return;
         // The field's own text, not the signal's: a change made by an earlier receiver of the same
         // signal has already replaced it.
         const QString text = m_field->text();
+        if (!m_repairText.isNull() && text == m_repairText) {
+            repair();
+            return;
+        }
+        m_repairText = QString();
         const QString leftOut = text == m_cleanedText ? m_cleanedLeftOut : QString();
         m_cleanedText = QString();
         m_cleanedLeftOut.clear();
         const CharacterTest isRefused = currentTest();
         if (!broughtIn(text, m_last, isRefused).any) {
             m_last = text;
+            noteEditPlace();
             tell(leftOut);
             return;
         }
-        const Filtered clean = cleaned(text, m_field->cursorPosition(), isRefused).kept;
+        const FilteredText clean = cleaned(text, m_field->cursorPosition(), isRefused).kept;
         m_last = clean.text;
-        if (clean.text == text)
-            return;
-        m_field->setText(clean.text);
-        m_field->setCursorPosition(int(std::min(clean.cursor, clean.text.size())));
+        if (clean.text != text) {
+            m_field->setText(clean.text);
+            m_field->setCursorPosition(int(std::min(clean.cursor, clean.text.size())));
+        }
+        noteEditPlace();
     }
 
-    // Where an edit put what it inserted: an insertion leaves the cursor after it, the text after
-    // the cursor is the old text's end, and the old text's start runs up to where the insertion began.
-    // (A text set from code leaves the cursor at its end.)
+    // Where an edit put what it inserted. It began at the selection or the cursor that stood before
+    // it, when the new text is the old one with that place replaced. Else (a text set from code)
+    // it is told from the texts: an insertion leaves the cursor after it, the text after the cursor is
+    // the old text's end, and the old text's start runs up to where the insertion began (a text set
+    // from code leaves the cursor at its end).
     struct Insertion {
         qsizetype start = 0;
         qsizetype end = 0;
     };
     Insertion insertionIn(const QString& text, qsizetype cursor) const
     {
+        const QStringView now(text);
+        const QStringView before(m_last);
+        const qsizetype from = m_editPlace.start;
+        const qsizetype to = from + m_editPlace.length;
+        const qsizetype insertedEnd = from + text.size() - (m_last.size() - m_editPlace.length);
+        if (from >= 0 && to <= before.size() && insertedEnd >= from && insertedEnd <= now.size() &&
+            now.left(from) == before.left(from) && now.sliced(insertedEnd) == before.sliced(to))
+            return {from, insertedEnd};
         const qsizetype end = std::clamp<qsizetype>(cursor, 0, text.size());
         const qsizetype kept = text.size() - end;
         const qsizetype startLimit = std::min(end, m_last.size() - kept);
@@ -361,7 +411,7 @@ private:
     }
 
     struct Cleaned {
-        Filtered kept;
+        FilteredText kept;
         bool insertedNothing = false; // nothing is left of what the edit inserted
     };
 
@@ -370,7 +420,7 @@ private:
     Cleaned cleaned(const QString& text, qsizetype cursor, const CharacterTest& isRefused) const
     {
         const Insertion insertion = insertionIn(text, cursor);
-        const Filtered piece = pieceToInsert(text.mid(insertion.start, insertion.end - insertion.start), isRefused);
+        const FilteredText piece = pieceToInsert(text.mid(insertion.start, insertion.end - insertion.start), isRefused);
         Cleaned clean{{text.left(insertion.start) + piece.text + text.mid(insertion.end),
                        insertion.start + piece.text.size(), piece.leftOut},
                       piece.text.isEmpty()};
@@ -378,13 +428,22 @@ private:
             return clean;
         // What stands around the insertion brings something in too (an old text with a break of its
         // own, never one this guard let through, or a text under a rule just changed): cleaned whole.
-        const Filtered whole = withoutRefused(firstLine(clean.kept.text), clean.kept.cursor, isRefused);
+        const FilteredText whole = withoutRefused(firstLine(clean.kept.text), clean.kept.cursor, isRefused);
         clean.kept = {whole.text, std::min(whole.cursor, whole.text.size()), clean.kept.leftOut + whole.leftOut};
         return clean;
     }
 
+    struct Span {
+        qsizetype start = 0;
+        qsizetype length = 0;
+    };
+
     QLineEdit* m_field;
-    QString m_last; // the text the field last held, to tell what an edit brought in
+    QString m_last;       // the text the field last held, to tell what an edit brought in
+    Span m_editPlace;     // where the next edit begins
+    QString m_repairText; // an insertion the field took as it came, and the text it is to be instead
+    FilteredText m_repair;
+    bool m_repairing = false;
     RefusedCharacters m_rule;
     QString m_refusedText; // the last text the validator refused, and the refused characters it held
     QString m_refused;

@@ -1,32 +1,21 @@
 #pragma once
-#include <QString>
-
-#include <functional>
+#include "platform/refusedcharacters.h"
 
 class QLineEdit;
 class QWidget;
 
-// A one-line field keeps to one line, as the original platform's one-line edit does: text pasted,
-// dropped, set or inserted into it by whatever way is cut at its first line break, and the field's
-// text around it stays. A paste (keys, middle button, the Paste item of the field's menu or of the
-// menu its combo box or spin box makes) or a drop goes in by the field's own editing, so Ctrl+Z undoes
-// it and brings back the selection it replaced; what comes by another way (an input method, an edit
-// made from code) is cleaned as the field takes it. The guard stands in the field's validator, and
-// keeps the one the field had (set a validator before the guard, not after).
+// A one-line field keeps to one line: a line break would split its record in the file it is written
+// to, or its header in a mail. Text pasted, dropped, set or inserted into it by whatever way is cut at
+// its first line break, and the field's text around it stays. A paste (keys, middle button, the Paste
+// item of the field's menu or of the menu its combo box or spin box makes), a drop or an input
+// method's text goes in by the field's own editing, so Ctrl+Z undoes it and brings back the selection
+// it replaced; an insertion made from code is cleaned as the field takes it, and the steps before it
+// stay to undo. The guard stands in the field's validator, and keeps the one the field had (set a
+// validator before the guard, not after).
 void keepToOneLine(QLineEdit* field);
 
 // Every one-line field of the window and of the windows it owns.
 void keepFieldsToOneLine(QWidget* window);
 
-// Characters a one-line field does not take: a key typed that brings one in changes nothing (text,
-// selection and undo history stay); pasted, dropped, set or inserted by any other way, they are left
-// out, and the rest arrives. Whether a character
-// is refused may change while the program runs, so the test is asked for afresh at every change of
-// the text; a character already in the field when it became refused may stay there.
-struct RefusedCharacters {
-    std::function<std::function<bool(char32_t)>()> currentTest;
-    // Told the characters left out, in order, to show the user why.
-    std::function<void(const QString& leftOut)> leftOut;
-};
-// Keeps the field to one line and to the rule; its text as it stands is checked at once.
+// Keeps the field to one line and to the rule. The text as it stands stays.
 void refuseCharacters(QLineEdit* field, RefusedCharacters rule);

@@ -211,6 +211,14 @@ bool canEncode(const QString& text, TextEncoding encoding)
     return decodeAnsi(encodeAnsi(text)) == text;
 }
 
+bool canEncodeCharacter(char32_t character, TextEncoding encoding)
+{
+    if (QChar::isSurrogate(character))
+        return false;
+    // Not QString::fromUcs4: it would take a leading U+FEFF for a byte-order mark and drop it.
+    return canEncode(QStringView(QChar::fromUcs4(character)).toString(), encoding);
+}
+
 bool isControlCharacter(QChar c)
 {
     return c.unicode() < 0x20 || c.unicode() == 0x7F;

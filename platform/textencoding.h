@@ -28,6 +28,8 @@ QByteArray encodeTextFile(const QString& text, TextEncoding encoding);
 
 // Whether the encoding holds every character of the text, so that it reads back unchanged.
 bool canEncode(const QString& text, TextEncoding encoding);
+// The same for one character; a lone surrogate fits no file.
+bool canEncodeCharacter(char32_t character, TextEncoding encoding);
 
 // Lines of a text: a line ends at CR LF, LF or CR; a break at the very end adds no empty line,
 // and an empty text has no lines.

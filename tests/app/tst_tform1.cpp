@@ -430,8 +430,8 @@ private slots:
         QCOMPARE(folder->read(u"search.ini"_s), ansi(u"колодки\r\n"_s));
     }
 
-    // A text pasted into a one-line field is cut at its first line break, as a one-line field of the
-    // original platform does, wherever the cursor stands.
+    // A text pasted into a one-line field is cut at its first line break, wherever the cursor stands:
+    // the field's text goes into a file line by line.
     void pasteIntoAOneLineFieldStopsAtTheLineBreak_data()
     {
         QTest::addColumn<QString>("field");
@@ -471,6 +471,87 @@ private slots:
         QTest::keyClick(form->Edit6, Qt::Key_V, Qt::ControlModifier);
         QVERIFY(form->close());
         QCOMPARE(folder->read(u"user.ini"_s), ansi(u"Фирма\r\n\r\nПетров\r\n+7\r\nmail\r\nКазань"_s));
+    }
+
+    // The requisites and the search history are kept in Windows-1251, where a character it lacks
+    // would come back as "?". Such a field does not take one, typed, pasted or dropped; its hint
+    // names it; what the field took is written and read back whole. What a Unicode file held stays.
+    void aFieldKeepsOutWhatItsFileCannotHold_data()
+    {
+        QTest::addColumn<QString>("field");
+        QTest::addColumn<QString>("how");
+        QTest::addColumn<QByteArray>("file"); // user.ini as it was, empty for none
+        QTest::addColumn<QString>("kept");
+        const QByteArray unicode = "\xEF\xBB\xBF" + u"Ø-20 "_s.toUtf8();
+        for (const char* how : {"typed", "Ctrl+V", "menu", "dropped"})
+            QTest::addRow("the organisation, %s", how)
+                << u"Edit5"_s << QString::fromLatin1(how) << QByteArray() << u"M221,5 20"_s;
+        for (const char* field : {"Edit6", "Edit7", "Edit8", "Edit9"})
+            QTest::addRow("%s, Ctrl+V", field)
+                << QString::fromLatin1(field) << u"Ctrl+V"_s << QByteArray() << u"M221,5 20"_s;
+        QTest::newRow("the search box, typed") << u"ComboBox5"_s << u"typed"_s << QByteArray() << u"M221,5 20"_s;
+        QTest::newRow("the search box, Ctrl+V") << u"ComboBox5"_s << u"Ctrl+V"_s << QByteArray() << u"M221,5 20"_s;
+        QTest::newRow("a Unicode requisites file") << u"Edit5"_s << u"typed"_s << unicode << u"Ø-20 M221,5 20"_s;
+    }
+    void aFieldKeepsOutWhatItsFileCannotHold()
+    {
+        QFETCH(QString, field);
+        QFETCH(QString, how);
+        QFETCH(QByteArray, file);
+        QFETCH(QString, kept);
+        if (!file.isEmpty())
+            folder->write(u"user.ini"_s, file);
+        const QString typed = u"M22×1,5 ø20"_s;
+        const auto fieldOf = [&field](TForm1& form) {
+            const QMap<QString, QLineEdit*> fields{
+                {u"Edit5"_s, form.Edit5}, {u"Edit6"_s, form.Edit6}, {u"Edit7"_s, form.Edit7},
+                {u"Edit8"_s, form.Edit8}, {u"Edit9"_s, form.Edit9}, {u"ComboBox5"_s, form.ComboBox5->lineEdit()}};
+            return fields.value(field);
+        };
+        const bool search = field == u"ComboBox5"_s;
+        {
+            auto form = start();
+            form->show();
+            form->activateWindow();
+            QVERIFY(QTest::qWaitForWindowActive(form.get()));
+            search ? form->SpeedButton4Click() : form->SpeedButton12Click();
+            QLineEdit* edit = fieldOf(*form);
+            QWidget* keys = search ? static_cast<QWidget*>(form->ComboBox5) : edit;
+            keys->setFocus();
+            edit->end(false);
+            QStringList hints;
+            if (how == u"typed"_s) {
+                for (const QChar c : typed) {
+                    QTest::keyClicks(keys, QString(c));
+                    noteShownHint(hints);
+                }
+            } else if (how == u"dropped"_s) {
+                QVERIFY(dropText(edit, QPoint(edit->width() - 2, edit->height() / 2), typed));
+                noteShownHint(hints);
+            } else {
+                QGuiApplication::clipboard()->setText(typed);
+                if (how == u"menu"_s)
+                    pasteFromContextMenu(edit);
+                else
+                    QTest::keyClick(keys, Qt::Key_V, Qt::ControlModifier);
+                QVERIFY(!QTest::currentTestFailed());
+                noteShownHint(hints);
+            }
+            QCOMPARE(edit->text(), kept);
+            const QString told = hints.join(u'\n');
+            QVERIFY2(told.contains(u"«×»"_s) && told.contains(u"«ø»"_s) && told.contains(u"Windows-1251"_s),
+                     qPrintable(told));
+            if (search)
+                form->Button2->click(); // the query goes into the history
+            QVERIFY(form->close());
+        }
+        const QByteArray written = folder->read(search ? u"search.ini"_s : u"user.ini"_s);
+        QVERIFY2(!written.contains('?'), written.constData());
+        auto again = start();
+        if (search)
+            QVERIFY(again->ComboBox5->findText(kept) >= 0);
+        else
+            QCOMPARE(fieldOf(*again)->text(), kept);
     }
 
     void asksBeforeQuittingWithAChangedBasket_data()

@@ -9,6 +9,7 @@
 #include "unreadablefiles.h"
 #include "userpress.h"
 
+#include <QClipboard>
 #include <QComboBox>
 #include <QDir>
 #include <QPlainTextEdit>
@@ -382,6 +383,62 @@ private slots:
         QVERIFY(form->Memo4->toPlainText().isEmpty());
         QVERIFY(prompts.shown.isEmpty());
         QCOMPARE(form->currentPageName(), u"men"_s);
+    }
+
+    // The message goes in Windows-1251, where a character it lacks would arrive as "?". The subject and
+    // the text do not take one, typed, pasted or dropped; the hint names it; the mail holds what they
+    // took, whole.
+    void aMessageHoldsWhatWasTypedWhole_data()
+    {
+        QTest::addColumn<QString>("how");
+        for (const char* how : {"typed", "Ctrl+V", "dropped"})
+            QTest::newRow(how) << QString::fromLatin1(how);
+    }
+    void aMessageHoldsWhatWasTypedWhole()
+    {
+        QFETCH(QString, how);
+        SmtpTestServer server(acceptingLoginOf(mailbox2));
+        pointAt(server.port());
+        form->show();
+        form->activateWindow();
+        QVERIFY(QTest::qWaitForWindowActive(form.get()));
+        form->Label20Click();
+        form->Edit2->clear();
+        form->Edit3->setText(u"Иванов"_s);
+        QStringList hints;
+        const auto enter = [&](QWidget* field, QWidget* dropTarget, const QString& text) {
+            field->setFocus();
+            if (how == u"typed"_s) {
+                const QStringList lines = text.split(u'\n');
+                for (qsizetype i = 0; i < lines.size(); ++i) {
+                    if (i > 0)
+                        QTest::keyClick(field, Qt::Key_Return);
+                    for (const QChar c : lines.at(i)) {
+                        typeText(field, QString(c));
+                        noteShownHint(hints);
+                    }
+                }
+            } else if (how == u"dropped"_s) {
+                QVERIFY(dropText(dropTarget, QPoint(2, 6), text));
+                noteShownHint(hints);
+            } else {
+                QGuiApplication::clipboard()->setText(text);
+                QTest::keyClick(field, Qt::Key_V, Qt::ControlModifier);
+                noteShownHint(hints);
+            }
+        };
+        enter(form->Edit2, form->Edit2, u"Größe ½ M22×1,5"_s);
+        QCOMPARE(form->Edit2->text(), u"Gre  M221,5"_s);
+        enter(form->Memo4, form->Memo4->viewport(), u"Размер ×2\nø20"_s);
+        QCOMPARE(form->Memo4->toPlainText(), u"Размер 2\n20"_s);
+        const QString told = hints.join(u'\n');
+        for (const QString& character : {u"«ö»"_s, u"«ß»"_s, u"«½»"_s, u"«×»"_s, u"«ø»"_s})
+            QVERIFY2(told.contains(character), qPrintable(told));
+
+        QTest::mouseClick(form->Button7, Qt::LeftButton);
+        QCOMPARE(server.messages().size(), 1);
+        QCOMPARE(subjectText(server.messages().at(0)), form->lang(75) + u" Gre  M221,5"_s);
+        QCOMPARE(bodyText(server.messages().at(0)), u"Размер 2\r\n20\r\n"_s + form->lang(76) + u" Иванов\r\n"_s);
     }
 
     // A message the server did not take stays in the field exactly as typed, and a notice says it was

@@ -167,10 +167,9 @@ private:
         QTest::mouseClick(form->Form2->Button1, Qt::LeftButton);
     }
 
-private slots:
-    void init()
+    // The window on the program folder, with a catalogue shown.
+    void start()
     {
-        folder = std::make_unique<ProgramFolder>();
         form = std::make_unique<TForm1>(folder->path());
         form->decsep = u","_s;
         form->Form2->decsep2 = u","_s;
@@ -185,6 +184,13 @@ private slots:
                        {u"Втулка"_s, u"2,5"_s},
                        {u"Кольцо"_s, u"2.5"_s},
                        {u"Редуктор"_s, u"договорная"_s}});
+    }
+
+private slots:
+    void init()
+    {
+        folder = std::make_unique<ProgramFolder>();
+        start();
     }
     void cleanup()
     {
@@ -981,8 +987,10 @@ private slots:
         QCOMPARE(prompts.shown.at(0).text, lang(117));
         QCOMPARE(form->currentPageName(), u"load"_s);
 
+        // A requisite the field would not take, read from a requisites file in Unicode.
+        folder->write(u"user.ini"_s, "\xEF\xBB\xBF" + u"ООО «Ромашка» ✓"_s.toUtf8());
+        start();
         setFixedDateTimeForTesting(QDateTime(QDate(2017, 10, 3), QTime(9, 30)));
-        form->Edit5->setText(u"ООО «Ромашка» ✓"_s);
         addToBasket(2, u"2"_s);
         form->Timer1Timer();
         form->Timer2Timer();

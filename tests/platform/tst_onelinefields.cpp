@@ -10,7 +10,6 @@
 #include <QComboBox>
 #include <QInputMethodEvent>
 #include <QLineEdit>
-#include <QMimeData>
 #include <QSpinBox>
 #include <QTest>
 #include <QVBoxLayout>
@@ -154,15 +153,7 @@ private slots:
             edit->setSelection(selectFrom, selectLength);
 
         if (how == u"drop"_s) {
-            QMimeData data;
-            data.setText(clip);
-            // As the windowing system delivers a drag: it enters the field, then drops there.
-            const QPoint at(2, edit->height() / 2);
-            QDragEnterEvent enter(at, Qt::CopyAction, &data, Qt::LeftButton, Qt::NoModifier);
-            QApplication::sendEvent(edit, &enter);
-            QDropEvent drop(at, Qt::CopyAction, &data, Qt::LeftButton, Qt::NoModifier);
-            QApplication::sendEvent(edit, &drop);
-            QVERIFY(drop.isAccepted());
+            QVERIFY(dropText(edit, QPoint(2, edit->height() / 2), clip));
         } else if (how == u"middle"_s) {
             clipboard->setText(clip, QClipboard::Selection);
             QTest::mouseClick(edit, Qt::MiddleButton, {}, QPoint(edit->width() - 2, edit->height() / 2));
@@ -233,6 +224,64 @@ private slots:
         QCOMPARE(edit->text(), arrived);
         QCOMPARE(edit->cursorPosition(), int(arrived.size()));
         QCOMPARE(told.join(QString()), leftOut);
+    }
+
+    // An insertion made from code or by an input method is cleaned where it began (the selection it
+    // replaced or the cursor), and every earlier step of the field's history still undoes, one at a time.
+    void anInsertionKeepsTheEarlierStepsToUndo_data()
+    {
+        QTest::addColumn<QString>("which");
+        QTest::addColumn<QString>("how");
+        QTest::addColumn<bool>("overAll"); // over the whole text selected, else at its end
+        QTest::addColumn<QString>("brought");
+        QTest::addColumn<QString>("arrived");
+        QTest::addColumn<QString>("leftOut");
+        QTest::addColumn<QStringList>("undone"); // the text after each Ctrl+Z
+        const QString typed = u"Тормоза КамАЗ"_s;
+        const QStringList steps{typed, u"КамАЗ"_s, QString()};
+        for (const QString& how : {u"insert"_s, u"input method"_s}) {
+            const QByteArray name = how.toUtf8();
+            QTest::addRow("%s, a refused character and a line break", name.data())
+                << u"named"_s << how << false << u"a/b\nc"_s << u"Тормоза КамАЗab"_s << u"/"_s << steps;
+            QTest::addRow("%s, over a selection that begins with its first line", name.data())
+                << u"plain"_s << how << true << u"Тормоза\nзадние"_s << u"Тормоза"_s << QString() << steps;
+            QTest::addRow("%s, the search box", name.data())
+                << u"combo"_s << how << false << u"-2905006\r\n"_s << u"Тормоза КамАЗ-2905006"_s << QString() << steps;
+        }
+    }
+    void anInsertionKeepsTheEarlierStepsToUndo()
+    {
+        QFETCH(QString, which);
+        QFETCH(QString, how);
+        QFETCH(bool, overAll);
+        QFETCH(QString, brought);
+        QFETCH(QString, arrived);
+        QFETCH(QString, leftOut);
+        QFETCH(QStringList, undone);
+        QLineEdit* edit = field(which);
+        QWidget* target = keys(which);
+        target->setFocus();
+        // Two steps: a cursor move starts a new one.
+        typeText(target, u"КамАЗ"_s);
+        QTest::keyClick(target, Qt::Key_Home);
+        typeText(target, u"Тормоза "_s);
+        QTest::keyClick(target, Qt::Key_End);
+        if (overAll)
+            QTest::keyClick(target, Qt::Key_A, Qt::ControlModifier);
+        if (how == u"insert"_s) {
+            edit->insert(brought);
+        } else {
+            QInputMethodEvent commit;
+            commit.setCommitString(brought);
+            QApplication::sendEvent(target, &commit);
+        }
+        QCOMPARE(edit->text(), arrived);
+        QCOMPARE(edit->selectedText(), QString());
+        QCOMPARE(told.join(QString()), leftOut);
+        for (const QString& text : undone) {
+            undo(target);
+            QCOMPARE(edit->text(), text);
+        }
     }
 
     // The search box's menu, opened by the mouse or by the Menu key, pastes as Ctrl+V does: the text up to

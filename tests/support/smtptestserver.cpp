@@ -420,3 +420,27 @@ QString bodyText(const QByteArray& message)
     const qsizetype start = message.indexOf("\r\n\r\n");
     return fromAnsi(QByteArray::fromBase64(message.mid(start + 4)));
 }
+
+QString subjectText(const QByteArray& message)
+{
+    const QByteArray header = message.left(message.indexOf("\r\n\r\n") + 2);
+    const QByteArray name = "\r\nSubject: ";
+    QByteArray value;
+    for (qsizetype at = header.indexOf(name) + name.size(); at > 0 && at < header.size();) {
+        const qsizetype end = header.indexOf("\r\n", at);
+        value += header.mid(at, end - at);
+        at = end + 2;
+        if (at >= header.size() || header.at(at) != ' ') // a blank begins a folded line
+            break;
+    }
+    if (!value.startsWith("=?"))
+        return QString::fromLatin1(value);
+    const QByteArray prefix = "=?Windows-1251?B?";
+    QByteArray bytes;
+    for (const QByteArray& word : value.split(' ')) {
+        if (!word.startsWith(prefix) || !word.endsWith("?="))
+            return u"<not an encoded word: "_s + QString::fromLatin1(word) + u'>';
+        bytes += QByteArray::fromBase64(word.mid(prefix.size()).chopped(2));
+    }
+    return fromAnsi(bytes);
+}

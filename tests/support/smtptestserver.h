@@ -96,3 +96,5 @@ private:
 
 // The text of a received message's body: the base64 after its header, in Windows-1251.
 QString bodyText(const QByteArray& message);
+// The text of its subject, unfolded: as it stands, or its encoded words in Windows-1251 decoded.
+QString subjectText(const QByteArray& message);

@@ -11,8 +11,10 @@
 #include <QMainWindow>
 #include <QMenu>
 #include <QMenuBar>
+#include <QMimeData>
 #include <QTest>
 #include <QTimer>
+#include <QToolTip>
 
 #include <functional>
 
@@ -131,4 +133,21 @@ void typeText(QWidget* widget, const QString& text)
     forEachCodePoint(text, [&](char32_t, qsizetype at, qsizetype length) {
         QTest::sendKeyEvent(QTest::Click, widget, Qt::Key_unknown, text.mid(at, length), Qt::NoModifier);
     });
+}
+
+bool dropText(QWidget* target, const QPoint& at, const QString& text)
+{
+    QMimeData data;
+    data.setText(text);
+    QDragEnterEvent enter(at, Qt::CopyAction, &data, Qt::LeftButton, Qt::NoModifier);
+    QApplication::sendEvent(target, &enter);
+    QDropEvent drop(at, Qt::CopyAction, &data, Qt::LeftButton, Qt::NoModifier);
+    QApplication::sendEvent(target, &drop);
+    return drop.isAccepted();
+}
+
+void noteShownHint(QStringList& hints)
+{
+    if (QToolTip::isVisible() && !hints.contains(QToolTip::text()))
+        hints.append(QToolTip::text());
 }

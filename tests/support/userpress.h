@@ -1,5 +1,6 @@
 #pragma once
 #include <QPoint>
+#include <QStringList>
 
 class QAbstractItemView;
 class QAction;
@@ -20,6 +21,13 @@ void choosePopupItem(QAbstractItemView* view, const QPoint& at, QAction* item);
 void pasteFromContextMenu(QLineEdit* field);
 // The same with the Menu key, which opens the menu of the widget that has the keyboard focus.
 void pasteFromMenuKey(QWidget* focused);
+
+// Drags the text onto the widget and drops it at the point, as the windowing system delivers a drag:
+// it enters, then drops. Whether the widget took the drop.
+bool dropText(QWidget* target, const QPoint& at, const QString& text);
+
+// Adds the tool tip shown now, if there is one and it is not among the hints yet.
+void noteShownHint(QStringList& hints);
 
 // Types the text into the widget a character at a time, as a keyboard of any layout does: each key
 // press carries its character (a pair of surrogates as one), which QTest::keyClicks cannot do
