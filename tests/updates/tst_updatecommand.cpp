@@ -159,6 +159,8 @@ private slots:
 
         form().button8->trigger();
 
+        if (place == u"server")
+            QCOMPARE(f->server.connections() - connectionsBefore, reply.hang ? 1 : 7);
         QVERIFY2(clock.elapsed() < 5000, qPrintable(u"took %1 ms"_s.arg(clock.elapsed())));
         QCOMPARE(f->folder.read(u"pricenew.txt"_s), edgeCasePriceList());
         QCOMPARE(catalogueRows(), 10);
@@ -169,8 +171,6 @@ private slots:
         QCOMPARE(f->managerNames(), (QStringList{u"Anna"_s, u"Boris"_s}));
         QCOMPARE(form().ListBox8.lines(), (QStringList{u"anna@example.com"_s, u"boris@example.com"_s}));
         QCOMPARE(prompts.shown.size(), 1); // of the price list only
-        if (place == u"server")
-            QCOMPARE(f->server.connections() - connectionsBefore, reply.hang ? 1 : 7);
     }
 
     // When the user asks for the update (File > Update) and the price list stays as it was, a notice
