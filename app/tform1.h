@@ -174,7 +174,8 @@ public:
     // The supplier's hosts (name[:port]); tests point them at a server of their own.
     QString downloadHost = QString::fromUtf16(OrderConfig::downloadHost);
     QString mainHost = QString::fromUtf16(OrderConfig::mainHost);
-    // What each download from the download host may take; tests shorten the time-outs.
+    // What each download may take, from the download host and the part photos alike; tests shorten the
+    // time-outs.
     HttpLimits downloadLimits;
     // The Windows version the photo panel asks for; tests give their own answer.
     std::function<QString()> winversionQuery = winversion;

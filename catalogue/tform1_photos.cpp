@@ -51,7 +51,7 @@ void TForm1::ListView1Click()
         try {
             const QString address = photoAddress(mainHost, priceListModel->itemText(row, PriceListModel::CodeColumn));
             // A photo that does not come leaves the placeholder; the address is still the last one asked.
-            ImageEnView1->loadFromUrl(address);
+            ImageEnView1->loadFromUrl(address, downloadLimits);
             Label37 = address;
             if (winversionQuery() == windowsXp)
                 Panel31->show();

@@ -54,17 +54,9 @@ HttpError::Failure failureOf(CURLcode result)
     }
 }
 
-// Timed out with no connection made: the time-out was the connect time-out.
-bool connectTimedOut(CURL* curl, CURLcode result)
-{
-    curl_off_t connected = 0;
-    curl_easy_getinfo(curl, CURLINFO_CONNECT_TIME_T, &connected);
-    return result == CURLE_OPERATION_TIMEDOUT && connected == 0;
-}
-
 } // namespace
 
-QByteArray httpGet(const QString& address, const HttpLimits& limits)
+HttpReply httpGet(const QString& address, const HttpLimits& limits)
 {
     if (const CURLcode initialised = initialiseCurl(); initialised != CURLE_OK)
         throw HttpError(std::string("HTTP transport unavailable: ") + curl_easy_strerror(initialised));
@@ -78,19 +70,21 @@ QByteArray httpGet(const QString& address, const HttpLimits& limits)
     CURL* curl = handle.get();
 
     Body body{{}, limits.maximumBody};
-    curl_easy_setopt(curl, CURLOPT_WRITEFUNCTION, appendToBody);
-    curl_easy_setopt(curl, CURLOPT_WRITEDATA, &body);
-    curl_easy_setopt(curl, CURLOPT_CONNECTTIMEOUT_MS, long(limits.connect.count()));
-    curl_easy_setopt(curl, CURLOPT_LOW_SPEED_LIMIT, limits.minimumRate);
-    curl_easy_setopt(curl, CURLOPT_LOW_SPEED_TIME, long(limits.stall.count()));
+    CurlOptions options(curl);
+    options.set(CURLOPT_WRITEFUNCTION, appendToBody);
+    options.set(CURLOPT_WRITEDATA, &body);
+    options.set(CURLOPT_CONNECTTIMEOUT_MS, long(limits.connect.count()));
+    options.set(CURLOPT_LOW_SPEED_LIMIT, limits.minimumRate);
+    options.set(CURLOPT_LOW_SPEED_TIME, long(limits.stall.count()));
     // An announced length beyond the limit fails at once; an unannounced one when the body gets there.
-    curl_easy_setopt(curl, CURLOPT_MAXFILESIZE_LARGE, curl_off_t(limits.maximumBody));
+    options.set(CURLOPT_MAXFILESIZE_LARGE, curl_off_t(limits.maximumBody));
+    // Without one of its limits the GET could hang or grow without end: it does not start.
+    if (options.result() != CURLE_OK)
+        throw HttpError(failure(address, std::string("option refused: ") + curl_easy_strerror(options.result())));
 
     const CURLcode result = curl_easy_perform(curl);
     if (result != CURLE_OK) {
         const std::string reason = message[0] ? std::string(message) : std::string(curl_easy_strerror(result));
-        if (connectTimedOut(curl, result))
-            throw HttpConnectTimeout(failure(address, reason));
         throw HttpError(failure(address, reason), failureOf(result));
     }
     long status = 0;
@@ -98,5 +92,7 @@ QByteArray httpGet(const QString& address, const HttpLimits& limits)
     if (status < 200 || status > 299)
         throw HttpError(failure(address, "HTTP status " + std::to_string(status)), HttpError::Failure::Status,
                         int(status));
-    return body.bytes;
+    const char* contentType = nullptr;
+    curl_easy_getinfo(curl, CURLINFO_CONTENT_TYPE, &contentType);
+    return {body.bytes, QByteArray(contentType)};
 }

@@ -19,7 +19,8 @@ struct HttpLimits {
 };
 
 // A GET that brought no whole body: no connection, a refused or broken one, a status outside 2xx
-// (redirects are not followed), a body shorter than announced or beyond its limit, or a time-out.
+// (redirects are not followed), a body shorter than announced or beyond its limit, or a time-out;
+// or a body that is not what was asked for.
 class HttpError : public std::runtime_error {
 public:
     // What kept the body away, as far as a user can be told.
@@ -30,6 +31,7 @@ public:
         Status,       // an answer outside 2xx: status() says which
         Broken,       // the connection broke, or the body came short
         TooLarge,     // the body went past its limit
+        WebPage,      // a web page came where a file was expected
         Other,        // the transport itself failed
     };
 
@@ -46,12 +48,13 @@ private:
     int m_status;
 };
 
-// A GET whose connection was not made within its time-out: the host may not be reachable at all.
-class HttpConnectTimeout : public HttpError {
-public:
-    explicit HttpConnectTimeout(const std::string& what) : HttpError(what, Failure::NoAnswer) {}
+// The answer to a GET: the whole body and its announced media type as sent ("text/html;
+// charset=utf-8"), empty when none was announced.
+struct HttpReply {
+    QByteArray body;
+    QByteArray contentType;
 };
 
-// A blocking HTTP GET on a connection of its own, with the transport's defaults; returns the whole
-// body. Throws HttpError (HttpConnectTimeout when the connection timed out).
-QByteArray httpGet(const QString& address, const HttpLimits& limits = {});
+// A blocking HTTP GET on a connection of its own within the limits; throws HttpError. A limit the
+// transport does not take fails the GET before it connects, as a failure of the transport.
+HttpReply httpGet(const QString& address, const HttpLimits& limits = {});

@@ -1,7 +1,5 @@
 #include "platform/imageview.h"
 
-#include "platform/httpget.h"
-
 #include <QPainter>
 
 ImageView::ImageView(QWidget* parent) : QWidget(parent)
@@ -18,11 +16,11 @@ bool ImageView::loadFromFile(const QString& path)
     return true;
 }
 
-bool ImageView::loadFromUrl(const QString& address)
+bool ImageView::loadFromUrl(const QString& address, const HttpLimits& limits)
 {
     QByteArray bytes;
     try {
-        bytes = httpGet(address);
+        bytes = m_hosts.get(address, limits).body;
     } catch (const HttpError&) {
         return false;
     }

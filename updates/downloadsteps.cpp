@@ -2,8 +2,9 @@
 
 #include "platform/filestore.h"
 #include "platform/textencoding.h"
+#include "platform/webpage.h"
 
-#include <QUrl>
+#include <utility>
 
 QString downloadAddress(const QString& host, const QString& path)
 {
@@ -12,8 +13,8 @@ QString downloadAddress(const QString& host, const QString& path)
 
 FileDownload DownloadSession::downloadFile(const QString& address, const QString& path, EmptyBody emptyBody)
 {
-    // No connection, an error status, an empty body kept out or a file that cannot be written: the
-    // old file stays.
+    // No connection, an error status, a web page, an empty body kept out or a file that cannot be
+    // written: the old file stays.
     QByteArray body;
     try {
         body = get(address);
@@ -41,14 +42,8 @@ TextDownload DownloadSession::downloadText(const QString& address)
 
 QByteArray DownloadSession::get(const QString& address)
 {
-    const QUrl url(address);
-    const QString host = url.host() + u':' + QString::number(url.port(80));
-    if (m_unreachableHosts.contains(host))
-        throw HttpConnectTimeout("GET " + address.toStdString() + ": the host did not answer earlier");
-    try {
-        return httpGet(address, m_limits);
-    } catch (const HttpConnectTimeout&) {
-        m_unreachableHosts.insert(host);
-        throw;
-    }
+    HttpReply reply = m_hosts.get(address, m_limits);
+    if (isWebPage(reply))
+        throw HttpError("GET " + address.toStdString() + ": a web page came instead", HttpError::Failure::WebPage);
+    return std::move(reply.body);
 }

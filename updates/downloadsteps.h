@@ -1,8 +1,8 @@
 #pragma once
 #include "platform/fileerror.h"
 #include "platform/httpget.h"
+#include "platform/silenthosts.h"
 
-#include <QSet>
 #include <QString>
 #include <QStringList>
 
@@ -37,9 +37,11 @@ struct TextDownload {
 };
 
 // Downloads that belong together, such as the ones of a run of the update command, each a GET of
-// its own within the limits. Once a connection to a host has timed out, the later downloads from
-// that host fail at once, as they would after their own time-out: a host that cannot be reached
-// costs one time-out, not one per download.
+// its own within the limits. Once a download from a host has timed out, with no connection made or
+// with a connection that stalled, the later downloads from that host fail at once, as they would
+// after their own time-out: a host that cannot be reached or hangs costs one time-out, not one per
+// download. A web page that comes instead of the file (a network that asks for a login first answers
+// every address with one) fails the download as a GET that brought nothing.
 class DownloadSession {
 public:
     explicit DownloadSession(const HttpLimits& limits = {}) : m_limits(limits) {}
@@ -53,5 +55,5 @@ private:
     QByteArray get(const QString& address); // throws HttpError
 
     HttpLimits m_limits;
-    QSet<QString> m_unreachableHosts;
+    SilentHosts m_hosts;
 };

@@ -23,6 +23,10 @@ QString whyNotReceived(const HttpError& error, const QString& host, const FileDo
         return u"связь с сервером %1 прервалась"_s.arg(host);
     case HttpError::Failure::TooLarge:
         return words.file + u" на сервере слишком велик"_s;
+    // What the user can do about it: open a page in the browser and log in to the network.
+    case HttpError::Failure::WebPage:
+        return u"сервер %1 прислал веб-страницу вместо "_s.arg(host) + words.ofFile +
+               u" (так отвечает сеть, которая просит сначала войти через браузер)"_s;
     case HttpError::Failure::Other:
         break;
     }

@@ -48,7 +48,8 @@ void TForm1::Button8Click()
 
 FileDownload TForm1::updateCommand()
 {
-    // The run's downloads share a session: a host that cannot be reached costs the run one time-out.
+    // The run's downloads share a session: a host that cannot be reached or hangs costs the run one
+    // time-out.
     DownloadSession run(downloadLimits);
     m_updateRun = &run;
     const auto runEnded = qScopeGuard([this] { m_updateRun = nullptr; });

@@ -3,6 +3,7 @@
 #include "catalogue/pricelistmodel.h"
 #include "httptestserver.h"
 #include "orders/tform2.h"
+#include "platform/clock.h"
 #include "platform/shellopen.h"
 #include "platform/toggleswitch.h"
 #include "programfolder.h"
@@ -85,6 +86,7 @@ private slots:
     }
     void cleanup()
     {
+        setFixedDateTimeForTesting({});
         form.reset();
         server.reset();
         folder.reset();
@@ -223,6 +225,40 @@ private slots:
         QTRY_COMPARE(shownSize(), placeholderSize);
         QCOMPARE(server->requests().size(), 1);
         QCOMPARE(form->Label62->text(), u"Фильтр масляный КАМАЗ"_s);
+    }
+
+    // A photo that stalled is not waited for again at once: clicks on rows within the next minute
+    // show the placeholder without asking the host; the first click after that asks again.
+    void stalledPhotoIsNotWaitedForAgainAtOnce()
+    {
+        const QDateTime stalledAt(QDate(2026, 12, 19), QTime(10, 0));
+        setFixedDateTimeForTesting(stalledAt);
+        const QRect filterCell = showFilterRow();
+        QVERIFY(filterCell.isValid());
+        server->serve(u"/image/data/740-1012040.jpg"_s, HttpTestServer::Reply{.body = photoJpeg(), .hang = true});
+        server->serve(u"/image/data/A-1.jpg"_s, photoJpeg());
+        form->downloadLimits.stall = std::chrono::seconds(1);
+        QWidget* area = form->ListView1->viewport();
+        const QPoint gasket =
+            form->ListView1->visualRect(form->ListView1->model()->index(gasketRow, PriceListModel::NameColumn))
+                .center();
+
+        QTest::mouseClick(area, Qt::LeftButton, {}, filterCell.center());
+        QTRY_COMPARE(form->Label62->text(), u"Фильтр масляный КАМАЗ"_s);
+        QCOMPARE(server->connections(), 1);
+        QCOMPARE(shownSize(), placeholderSize);
+
+        setFixedDateTimeForTesting(stalledAt.addSecs(59));
+        QTest::mouseClick(area, Qt::LeftButton, {}, gasket);
+        QTRY_COMPARE(form->Label62->text(), u"Прокладка ГБЦ"_s);
+        QCOMPARE(server->connections(), 1);
+        QCOMPARE(shownSize(), placeholderSize);
+        QCOMPARE(form->Label37, server->address(u"/image/data/A-1.jpg"_s));
+
+        setFixedDateTimeForTesting(stalledAt.addSecs(61));
+        QTest::mouseClick(area, Qt::LeftButton, {}, gasket);
+        QTRY_COMPARE(shownSize(), photoSize);
+        QCOMPARE(server->requests(), (QStringList{u"/image/data/740-1012040.jpg"_s, u"/image/data/A-1.jpg"_s}));
     }
 
     // A double click is one click: its photo is fetched once (and the add-to-basket dialog opens).

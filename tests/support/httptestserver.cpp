@@ -109,12 +109,23 @@ QStringList HttpTestServer::requests() const
     return m_requests;
 }
 
+int HttpTestServer::connections() const
+{
+    const std::lock_guard lock(m_mutex);
+    return m_connections;
+}
+
 void HttpTestServer::run()
 {
     while (waitReadable(m_listener, m_wake[0])) {
         const int connection = accept(m_listener, nullptr, nullptr);
-        if (connection >= 0)
-            answer(connection);
+        if (connection < 0)
+            continue;
+        {
+            const std::lock_guard lock(m_mutex);
+            ++m_connections;
+        }
+        answer(connection);
     }
 }
 
@@ -152,6 +163,7 @@ void HttpTestServer::answer(int connection)
     const qsizetype announced = reply.body.size() + (reply.shortBody ? 100 : 0);
     const QByteArray headers =
         (reply.endless ? QByteArray() : "Content-Length: " + QByteArray::number(announced) + "\r\n") +
+        (reply.contentType.isEmpty() ? QByteArray() : "Content-Type: " + reply.contentType + "\r\n") +
         "Connection: close\r\n\r\n";
     if (reply.endless) {
         if (sendAll(connection, statusLine + headers))

@@ -10,7 +10,7 @@
 
 // An HTTP server on 127.0.0.1 for the tests. It answers on a thread of its own (the program's GETs
 // block the thread that makes them), one connection at a time, from a table of paths; a path not in
-// the table gets 404. It records the paths asked for, in order.
+// the table gets 404. It records the paths asked for, in order, and counts the connections it took.
 class HttpTestServer {
 public:
     struct Reply {
@@ -25,6 +25,8 @@ public:
         // Sends a body without end and without a length, until the client hangs up (or, for a client
         // that never does, until 64 MiB have gone).
         bool endless = false;
+        // The Content-Type announced; none when empty.
+        QByteArray contentType = {};
     };
 
     HttpTestServer(); // listens on a free port
@@ -41,6 +43,8 @@ public:
     void serve(const QString& path, const Reply& reply);
     void serve(const QString& path, const QByteArray& body) { serve(path, Reply{200, body}); }
     QStringList requests() const;
+    // Connections taken, also those that never sent a whole request.
+    int connections() const;
 
 private:
     void run();
@@ -53,5 +57,6 @@ private:
     mutable std::mutex m_mutex;
     QMap<QString, Reply> m_replies;
     QStringList m_requests;
+    int m_connections = 0;
     std::vector<int> m_held; // connections of hanging replies, closed at stop
 };

@@ -1,6 +1,7 @@
 #include "ansitext.h"
 #include "filebytes.h"
 #include "httptestserver.h"
+#include "loginpage.h"
 #include "unreachablehost.h"
 #include "unreadablefiles.h"
 #include "updates/downloadsteps.h"
@@ -71,6 +72,8 @@ private slots:
         QTest::newRow("not found") << 404 << QByteArray("no such file") << false << EmptyBody::Write << false;
         QTest::newRow("server error") << 500 << QByteArray() << false << EmptyBody::Write << false;
         QTest::newRow("redirect is not followed") << 302 << QByteArray("moved") << false << EmptyBody::Write << false;
+        QTest::newRow("a first line that begins with a bracket")
+            << 200 << ansi(u"<Акция> Гайка|1,00|G-1\r\n"_s) << false << EmptyBody::Write << true;
         QTest::newRow("empty body written") << 200 << QByteArray() << false << EmptyBody::Write << true;
         QTest::newRow("empty body keeps the file") << 200 << QByteArray() << false << EmptyBody::KeepFile << false;
         QTest::newRow("body shorter than announced")
@@ -195,21 +198,72 @@ private slots:
         QCOMPARE(server->requests(), QStringList(2, u"/price/newprice.txt"_s));
     }
 
-    // Once a host has left a connection unanswered, the session's later downloads from it fail as
-    // that one did, without asking; another host is still asked.
+    // A web page where a file or a text is expected (a network that asks for a login first answers
+    // every address with its own) fails the download as a GET that brought nothing: the file stays as
+    // it was, the text is empty.
+    void webPageFailsTheDownload_data()
+    {
+        QTest::addColumn<HttpTestServer::Reply>("reply");
+        QTest::newRow("login page served as HTML") << loginPage(true);
+        QTest::newRow("login page without a type") << loginPage(false);
+        QTest::newRow("plain text served as HTML")
+            << HttpTestServer::Reply{.body = ansi(u"Гайка|1,00|G-1\r\n"_s), .contentType = "Text/HTML"};
+        QTest::newRow("markup after a mark and blanks")
+            << HttpTestServer::Reply{.body = "\xEF\xBB\xBF \r\n\t<HTML><head><title>Login</title></head></HTML>"};
+        QTest::newRow("UTF-16 markup") << HttpTestServer::Reply{.body = QByteArray("\xFF\xFE<\0h\0t\0m\0l\0>\0", 14)};
+    }
+    void webPageFailsTheDownload()
+    {
+        QFETCH(HttpTestServer::Reply, reply);
+        server->serve(u"/price/newprice.txt"_s, reply);
+        server->serve(u"/price/news.txt"_s, reply);
+        writeBytes(target(), earlierFile);
+        DownloadSession session;
+
+        const FileDownload file = session.downloadFile(server->address(u"/price/newprice.txt"_s), target());
+        const TextDownload text = session.downloadText(server->address(u"/price/news.txt"_s));
+
+        QCOMPARE(file.result, FileDownload::Result::NotReceived);
+        QCOMPARE(file.receiveFailure->failure(), HttpError::Failure::WebPage);
+        QCOMPARE(readBytes(target()), earlierFile);
+        QCOMPARE(folderEntries(), QStringList{u"pricenew.txt"_s});
+        QVERIFY(!text.succeeded);
+        QVERIFY(text.lines.isEmpty());
+    }
+
+    // Once a host has left a download unanswered (no connection made, or a connection that stalled),
+    // the session's later downloads from it fail as that one did, without connecting; another host is
+    // still asked.
+    void sessionGivesUpOnAHostThatTimedOut_data()
+    {
+        QTest::addColumn<QString>("place"); // "unreachable": a host whose connections never complete
+        QTest::addColumn<HttpTestServer::Reply>("reply");
+        const QByteArray body(40, 'x');
+        QTest::newRow("connection never made") << u"unreachable"_s << HttpTestServer::Reply{.body = body};
+        QTest::newRow("never answers") << u"server"_s << HttpTestServer::Reply{.body = body, .hang = true};
+        QTest::newRow("two bytes a second") << u"server"_s << HttpTestServer::Reply{.body = body, .trickle = true};
+    }
     void sessionGivesUpOnAHostThatTimedOut()
     {
-        const UnreachableHost unreachable;
-        server->serve(u"/price/news.txt"_s, QByteArray("News\r\n"));
+        QFETCH(QString, place);
+        QFETCH(HttpTestServer::Reply, reply);
+        std::optional<UnreachableHost> unreachable;
+        const QString host = place == u"unreachable" ? unreachable.emplace().host() : server->host();
+        server->serve(u"/price/update.txt"_s, reply);
+        server->serve(u"/price/newprice.txt"_s, reply);
+        HttpTestServer other;
+        other.serve(u"/price/news.txt"_s, QByteArray("News\r\n"));
         writeBytes(target(), earlierFile);
         DownloadSession session(impatientLimits());
 
-        QVERIFY(!session.downloadText(downloadAddress(unreachable.host(), u"/price/update.txt"_s)).succeeded);
-        QVERIFY(
-            !session.downloadFile(downloadAddress(unreachable.host(), u"/price/newprice.txt"_s), target()).written());
-        const TextDownload news = session.downloadText(server->address(u"/price/news.txt"_s));
+        QVERIFY(!session.downloadText(downloadAddress(host, u"/price/update.txt"_s)).succeeded);
+        const FileDownload file = session.downloadFile(downloadAddress(host, u"/price/newprice.txt"_s), target());
+        const TextDownload news = session.downloadText(other.address(u"/price/news.txt"_s));
 
+        QCOMPARE(file.result, FileDownload::Result::NotReceived);
+        QCOMPARE(file.receiveFailure->failure(), HttpError::Failure::NoAnswer);
         QCOMPARE(readBytes(target()), earlierFile);
+        QCOMPARE(server->connections(), place == u"server" ? 1 : 0);
         QVERIFY(news.succeeded);
         QCOMPARE(news.lines, QStringList{u"News"_s});
     }

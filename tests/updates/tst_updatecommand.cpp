@@ -1,4 +1,5 @@
 #include "ansitext.h"
+#include "loginpage.h"
 #include "platform/prompts.h"
 #include "samplepricelist.h"
 #include "settingsfile.h"
@@ -124,31 +125,42 @@ private slots:
         QCOMPARE(prompts.shown.size(), replaced ? 0 : 1); // the price list left as it was is told
     }
 
-    // Whether the host refuses connections or leaves them unanswered, the run changes the same things;
-    // an unanswered host costs the run one connect time-out, not one per download (seven).
-    void unreachableHostChangesNoFileAndKeepsTheManagers_data()
+    // Whether the host refuses connections, leaves them unanswered, takes them and never answers, or
+    // answers every address with a login page, the run changes the same things. A host that does not
+    // answer costs the run one time-out, not one per download (seven): after a connection that stalled,
+    // the run connects to it no more.
+    void failingHostChangesNoFileAndKeepsTheManagers_data()
     {
-        QTest::addColumn<bool>("connectionsTimeOut");
-        QTest::newRow("connections refused") << false;
-        QTest::newRow("connections never complete") << true;
+        QTest::addColumn<QString>("place");               // the server, or what stands in its way
+        QTest::addColumn<HttpTestServer::Reply>("reply"); // what the server answers every address with
+        QTest::newRow("connections refused") << u"stopped"_s << HttpTestServer::Reply{};
+        QTest::newRow("connections never complete") << u"unreachable"_s << HttpTestServer::Reply{};
+        QTest::newRow("connections taken, never answered")
+            << u"server"_s << HttpTestServer::Reply{.body = edgeCasePriceList(), .hang = true};
+        QTest::newRow("login page for every address") << u"server"_s << loginPage(true);
+        QTest::newRow("login page without a type") << u"server"_s << loginPage(false);
     }
-    void unreachableHostChangesNoFileAndKeepsTheManagers()
+    void failingHostChangesNoFileAndKeepsTheManagers()
     {
-        QFETCH(bool, connectionsTimeOut);
+        QFETCH(QString, place);
+        QFETCH(HttpTestServer::Reply, reply);
         f->server.serve(u"/price/newprice.txt"_s, edgeCasePriceList());
         serveRefresh();
         form().Button8Click();
-        f->server.stop();
-        const UnreachableHost unreachable;
-        if (connectionsTimeOut)
-            form().downloadHost = unreachable.host();
+        for (const QString& path : sevenRequests)
+            f->server.serve(path, reply);
+        const int connectionsBefore = f->server.connections();
+        const DownloadObstacle obstacle(place, *f);
         form().downloadLimits.connect = std::chrono::seconds(1);
+        form().downloadLimits.stall = std::chrono::seconds(2);
         ScriptedPrompts prompts;
         QElapsedTimer clock;
         clock.start();
 
         form().button8->trigger();
 
+        if (place == u"server")
+            QCOMPARE(f->server.connections() - connectionsBefore, reply.hang ? 1 : 7);
         QVERIFY2(clock.elapsed() < 5000, qPrintable(u"took %1 ms"_s.arg(clock.elapsed())));
         QCOMPARE(f->folder.read(u"pricenew.txt"_s), edgeCasePriceList());
         QCOMPARE(catalogueRows(), 10);
@@ -184,6 +196,10 @@ private slots:
                                                << notUpdated + u"сервер <host> не отвечает."_s;
         QTest::newRow("never answers") << HttpTestServer::Reply{200, ansi(newerPriceList), false, true}
                                        << u"server"_s << true << notUpdated + u"сервер <host> не отвечает."_s;
+        const QString webPage = notUpdated + u"сервер <host> прислал веб-страницу вместо прайс-листа (так отвечает "
+                                             u"сеть, которая просит сначала войти через браузер)."_s;
+        QTest::newRow("login page") << loginPage(true) << u"server"_s << true << webPage;
+        QTest::newRow("login page without a type") << loginPage(false) << u"server"_s << true << webPage;
         QTest::newRow("empty body") << HttpTestServer::Reply{200, {}} << u"server"_s << true
                                     << notUpdated + u"сервер <host> прислал пустой прайс-лист."_s;
         QTest::newRow("read-only folder") << newer << u"read-only"_s << true
@@ -191,6 +207,9 @@ private slots:
                                              u"нет прав на запись в эту папку или в этот файл."_s;
         QTest::newRow("start-up, not found") << notFound << u"server"_s << false << QString();
         QTest::newRow("start-up, read-only folder") << newer << u"read-only"_s << false << QString();
+        QTest::newRow("start-up, login page") << loginPage(true) << u"server"_s << false << QString();
+        QTest::newRow("start-up, never answers")
+            << HttpTestServer::Reply{200, ansi(newerPriceList), false, true} << u"server"_s << false << QString();
         QTest::newRow("new price list") << newer << u"server"_s << true << QString();
     }
     void priceListLeftAsItWasIsTold()
@@ -218,13 +237,17 @@ private slots:
             QTRY_VERIFY(!form().Timer5->isActive());
         }
 
-        const bool updated = reply.status == 200 && !reply.body.isEmpty() && !reply.hang && place == u"server";
+        const bool updated = reply.status == 200 && reply.body == ansi(newerPriceList) && reply.contentType.isEmpty() &&
+                             !reply.hang && place == u"server";
         QCOMPARE(f->folder.read(u"pricenew.txt"_s), updated ? reply.body : earlier);
         const QString shownList = updated ? newerPriceList : samplePriceList();
         QCOMPARE(form().namelist, namesOf(shownList));
         QCOMPARE(form().Label36->text(), namesOf(shownList).first());
-        // The refresh ran in full before anything was said.
-        if (place == u"server" || place == u"read-only")
+        // The refresh ran in full before anything was said; after a price list that never came, it asked
+        // that host nothing more.
+        if (reply.hang)
+            QCOMPARE(f->server.connections(), 1);
+        else if (place == u"server" || place == u"read-only")
             QCOMPARE(f->server.requests(), sevenRequests);
         notice.replace(u"<host>"_s, obstacle.host())
             .replace(u"<file>"_s, QDir::toNativeSeparators(f->folder.filePath(u"pricenew.txt"_s)));

@@ -1,4 +1,5 @@
 #include "ansitext.h"
+#include "loginpage.h"
 #include "platform/prompts.h"
 #include "platform/shellopen.h"
 #include "platform/toggleswitch.h"
@@ -120,6 +121,11 @@ private slots:
                                        << earlierInstaller << notDownloaded + u"сервер <host> не отвечает."_s;
         QTest::newRow("empty body") << HttpTestServer::Reply{200, {}} << u"server"_s << earlierInstaller
                                     << notDownloaded + u"сервер <host> прислал пустой файл установки."_s;
+        const QString webPage = notDownloaded + u"сервер <host> прислал веб-страницу вместо файла установки (так "
+                                                u"отвечает сеть, которая просит сначала войти через браузер)."_s;
+        QTest::newRow("login page") << loginPage(true) << u"server"_s << earlierInstaller << webPage;
+        QTest::newRow("login page without a type, none there before")
+            << loginPage(false) << u"server"_s << QByteArray() << webPage;
         QTest::newRow("read-only program folder")
             << HttpTestServer::Reply{200, newInstaller} << u"read-only"_s << earlierInstaller
             << u"Новая версия программы не сохранена. Не удалось записать файл «<file>»: "
