@@ -75,6 +75,9 @@ void TForm6::Button1Click()
     }
     // A cell already written keeps its new text when a later step cannot read a number.
     const QString price = row->text(PriceCell);
+    // A new quantity is a change of the basket, as an added or removed row is: the close asks about it.
+    if (row->text(QuantityCell) != Edit1->text())
+        Form1->basketchanged = 1;
     row->setText(QuantityCell, Edit1->text());
     if (const std::optional<QString> total = lineTotalText(price, Edit1->text(), Form1->decsep))
         row->setText(TotalCell, *total);
