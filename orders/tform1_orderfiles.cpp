@@ -6,12 +6,11 @@
 #include "orders/orderfiles.h"
 #include "orders/ordername.h"
 #include "orders/ordernametexts.h"
+#include "platform/fieldhint.h"
 #include "platform/fileerror.h"
 #include "platform/onelinefields.h"
 #include "platform/programfiles.h"
 #include "platform/prompts.h"
-
-#include <QToolTip>
 
 void TForm1::connectOrderFiles()
 {
@@ -26,8 +25,7 @@ void TForm1::connectOrderFiles()
                                  };
                              },
                              [this](const QString& leftOut) {
-                                 QToolTip::showText(Edit1->mapToGlobal(QPoint(0, Edit1->height())),
-                                                    leftOutNameCharactersHint(leftOut), Edit1);
+                                 showFieldHint(Edit1, leftOutNameCharactersHint(leftOut));
                              }});
 }
 

@@ -14,12 +14,14 @@
 #include "unreadablefiles.h"
 #include "userpress.h"
 
+#include <QClipboard>
 #include <QDir>
 #include <QLabel>
 #include <QLocale>
 #include <QPlainTextEdit>
 #include <QSpinBox>
 #include <QTest>
+#include <QToolTip>
 
 #include <memory>
 #include <optional>
@@ -878,6 +880,66 @@ private slots:
         newDrafts.removeOne(drafts.at(0));
         QCOMPARE(newDrafts.size(), 1);
         QCOMPARE(folder->read(u"draft/"_s + newDrafts.at(0)), ansi(u"Втулка|2,5|руб.|7|17,5\r\n"_s));
+    }
+
+    // The quantity field takes no larger a number than the add-to-basket dialog's quantity, so the row's
+    // line total, the total quantity and the total sum count the quantity the row shows: a key past it is
+    // refused and a paste is cut, with the hint.
+    void quantityFieldTakesNoLargerNumberThanTheTotalsCount_data()
+    {
+        QTest::addColumn<QString>("how"); // "typed", "Ctrl+V" or "menu"
+        QTest::addColumn<QString>("input");
+        QTest::addColumn<QString>("kept");
+        QTest::addColumn<QString>("total"); // the row's line total at 2,5
+        const QString thirtyOnes(30, u'1');
+        QTest::newRow("thirty digits typed") << u"typed"_s << thirtyOnes << u"1111111111"_s << u"2777777777,5"_s;
+        QTest::newRow("typed past the largest")
+            << u"typed"_s << u"21474836479"_s << u"2147483647"_s << u"5368709117,5"_s;
+        QTest::newRow("thirty digits by Ctrl+V") << u"Ctrl+V"_s << thirtyOnes << u"1111111111"_s << u"2777777777,5"_s;
+        QTest::newRow("pasted from the field's menu")
+            << u"menu"_s << QString(20, u'9') << u"999999999"_s << u"2499999997,5"_s;
+    }
+    void quantityFieldTakesNoLargerNumberThanTheTotalsCount()
+    {
+        QToolTip::hideText(); // a hint of an earlier test
+        QTRY_VERIFY(!QToolTip::isVisible());
+        QFETCH(QString, how);
+        QFETCH(QString, input);
+        QFETCH(QString, kept);
+        QFETCH(QString, total);
+        showWithSeparator(u","_s);
+        addToBasket(8, u"2"_s); // Втулка at 2,5
+        form->SpeedButton5->trigger();
+        const QPoint row = form->ListView2->visualItemRect(form->ListView2->topLevelItem(0)).center();
+        QTest::mouseClick(form->ListView2->viewport(), Qt::LeftButton, {}, row);
+        QTest::keyClick(form->ListView2, Qt::Key_Return);
+        TForm6* dialog = form->Form6;
+        QVERIFY(dialog->isVisible());
+        dialog->activateWindow();
+        QVERIFY(QTest::qWaitForWindowActive(dialog));
+        dialog->Edit1->selectAll();
+        if (how == u"typed"_s) {
+            QTest::keyClicks(dialog->Edit1, input);
+        } else {
+            QGuiApplication::clipboard()->setText(input);
+            if (how == u"menu"_s)
+                pasteFromContextMenu(dialog->Edit1);
+            else
+                QTest::keyClick(dialog->Edit1, Qt::Key_V, Qt::ControlModifier);
+            QVERIFY(!QTest::currentTestFailed());
+        }
+        QCOMPARE(dialog->Edit1->text(), kept);
+        QTRY_VERIFY(QToolTip::isVisible());
+        QCOMPARE(QToolTip::text(), u"Количество — целое число от 0 до 2147483647."_s);
+
+        QTest::mouseClick(dialog->Button1, Qt::LeftButton);
+        QCOMPARE(basketRow(0), shownBasketRow(u"Втулка"_s, u"2,5"_s, kept, total));
+        form->Timer1Timer();
+        form->Timer2Timer();
+        form->Timer3Timer();
+        QCOMPARE(form->Label13->text(), lang(41) + kept);
+        QCOMPARE(form->Label12->text(), lang(40) + total + u' ' + lang(6));
+        QCOMPARE(form->Label64->text(), lang(133) + u"  "_s + kept + u"  ("_s + total + u' ' + lang(6) + u')');
     }
 
     void totalsFollowTheBasket()
