@@ -1,5 +1,6 @@
 #include "mail/mailnotices.h"
 
+#include "platform/addresslist.h"
 #include "platform/fileerror.h"
 #include "platform/smtpclient.h"
 
@@ -48,4 +49,12 @@ QString unsentMessageNotice(const SmtpResult& result, const QString& host)
 QString unrecordedOrderNotice(const FileError& error)
 {
     return fileFailureNotice(QStringLiteral("Заказ ушёл менеджеру, но не сохранён в отправленных заказах"), error);
+}
+
+QString unaddressedOrderNotice(AddressListFault fault, const QString& menu, const QString& item)
+{
+    const QString reason = fault == AddressListFault::NoAddress
+                               ? QStringLiteral("менеджер не выбран")
+                               : QStringLiteral("адрес выбранного менеджера не годится для почты");
+    return QStringLiteral("Заказ не отправлен: %1. Выберите менеджера в меню «%2» → «%3».").arg(reason, menu, item);
 }

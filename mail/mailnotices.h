@@ -3,6 +3,7 @@
 
 class FileError;
 struct SmtpResult;
+enum class AddressListFault;
 
 // What a mail that failed, or an order that went but was not recorded, tells the user, in Russian.
 
@@ -15,3 +16,8 @@ QString unsentMessageNotice(const SmtpResult& result, const QString& host);
 
 // An order the server took that could not be kept among the sent orders.
 QString unrecordedOrderNotice(const FileError& error);
+
+// An order that cannot go because of the manager's address, told before anything is sent, with the
+// way to the page where the manager is chosen: "Заказ не отправлен: менеджер не выбран. Выберите
+// менеджера в меню «Настройки» → «Параметры программы»." menu and item are the captions of that way.
+QString unaddressedOrderNotice(AddressListFault fault, const QString& menu, const QString& item);

@@ -5,13 +5,16 @@
 #include "catcher/handlerguard.h"
 #include "mail/mailmessage.h"
 #include "mail/mailnotices.h"
+#include "platform/addresslist.h"
 #include "platform/fileerror.h"
 #include "platform/programfiles.h"
 #include "platform/prompts.h"
 #include "platform/smtpclient.h"
 #include "platform/textencoding.h"
 
+#include <QAction>
 #include <QComboBox>
+#include <QMenu>
 #include <QPlainTextEdit>
 
 namespace {
@@ -81,6 +84,13 @@ SmtpOutcome TForm1::yandexmail()
 
 void TForm1::Button1Click()
 {
+    // Without a manager's address neither mailbox can send; the user is told where to choose one, not
+    // to check the connection.
+    const AddressListFault managerFault = addressListFault(addressesOf(par(ParSettings::ManagerAddress)));
+    if (managerFault != AddressListFault::None) {
+        showNotice(this, unaddressedOrderNotice(managerFault, O1->title(), SpeedButton15->text()));
+        return;
+    }
     // Checked before the mail goes: once it has, the order is recorded whatever its name.
     if (!orderNameFits(filePath(ProgramFiles::sentIndex)))
         return;

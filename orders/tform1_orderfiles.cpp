@@ -6,7 +6,7 @@
 #include "orders/orderfiles.h"
 #include "orders/ordername.h"
 #include "orders/ordernametexts.h"
-#include "platform/ansifields.h"
+#include "platform/fieldhint.h"
 #include "platform/fileerror.h"
 #include "platform/onelinefields.h"
 #include "platform/programfiles.h"
@@ -25,7 +25,7 @@ void TForm1::connectOrderFiles()
                                  };
                              },
                              [this](const QString& leftOut) {
-                                 showFieldHint(Edit1, QPoint(0, Edit1->height()), leftOutNameCharactersHint(leftOut));
+                                 showFieldHint(Edit1, leftOutNameCharactersHint(leftOut));
                              }});
 }
 

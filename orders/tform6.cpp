@@ -4,7 +4,10 @@
 #include "catcher/handlerguard.h"
 #include "orders/baskettotals.h"
 #include "orders/orderfailuretexts.h"
+#include "orders/quantitytext.h"
+#include "platform/fieldhint.h"
 #include "platform/framewidgets.h"
+#include "platform/onelinefields.h"
 #include "platform/prompts.h"
 
 #include <QCloseEvent>
@@ -13,9 +16,19 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
-#include <QRegularExpressionValidator>
 #include <QTreeWidget>
 #include <QVBoxLayout>
+#include <QValidator>
+
+namespace {
+
+class TypedQuantityValidator : public QValidator {
+public:
+    using QValidator::QValidator;
+    State validate(QString& input, int&) const override { return isTypedQuantity(input) ? Acceptable : Invalid; }
+};
+
+} // namespace
 
 TForm6::TForm6(TForm1* mainWindow)
     : QWidget(mainWindow, Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint), Form1(mainWindow)
@@ -33,7 +46,9 @@ TForm6::TForm6(TForm1* mainWindow)
     Label2->setFont(bold);
     ORDER_CONTROL(Label1, this);
     ORDER_CONTROL(Edit1, this);
-    Edit1->setValidator(new QRegularExpressionValidator(QRegularExpression(QStringLiteral("\\d*")), Edit1));
+    // No larger a number than the totals can count: a key past it is refused, a paste is cut, with the hint.
+    Edit1->setValidator(new TypedQuantityValidator(Edit1));
+    refuseCharacters(Edit1, {{}, [this](const QString&) { showFieldHint(Edit1, typedQuantityHint()); }});
     ORDER_CONTROL(Button1, this);
     Button1->setText(QStringLiteral("OK"));
     ORDER_CONTROL(Button2, this);
@@ -75,6 +90,9 @@ void TForm6::Button1Click()
     }
     // A cell already written keeps its new text when a later step cannot read a number.
     const QString price = row->text(PriceCell);
+    // A new quantity is a change of the basket, as an added or removed row is: the close asks about it.
+    if (row->text(QuantityCell) != Edit1->text())
+        Form1->basketchanged = 1;
     row->setText(QuantityCell, Edit1->text());
     if (const std::optional<QString> total = lineTotalText(price, Edit1->text(), Form1->decsep))
         row->setText(TotalCell, *total);

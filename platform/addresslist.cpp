@@ -164,3 +164,12 @@ bool isUsableAddress(const QString& address)
     constexpr qsizetype longestAddress = 254;
     return std::none_of(address.cbegin(), address.cend(), isControlCharacter) && address.toUtf8().size() <= longestAddress;
 }
+
+AddressListFault addressListFault(const QStringList& addresses)
+{
+    if (addresses.isEmpty())
+        return AddressListFault::NoAddress;
+    if (!std::all_of(addresses.cbegin(), addresses.cend(), isUsableAddress))
+        return AddressListFault::UnusableAddress;
+    return AddressListFault::None;
+}

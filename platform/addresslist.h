@@ -21,3 +21,8 @@ QStringList addressesOf(const QString& addressList);
 // Whether a mail server can take the address as it stands: no control character (a line break would
 // end its command and start another) and no more than the 254 bytes an address may have.
 bool isUsableAddress(const QString& address);
+
+// What keeps a mail from going to an address list before any server is asked: no address in it at all,
+// or an address no server can take.
+enum class AddressListFault { None, NoAddress, UnusableAddress };
+AddressListFault addressListFault(const QStringList& addresses);

@@ -1,10 +1,10 @@
 #include "platform/ansifields.h"
 
+#include "platform/fieldhint.h"
 #include "platform/onelinefields.h"
 #include "platform/plaintextfield.h"
 
 #include <QLineEdit>
-#include <QToolTip>
 
 namespace {
 
@@ -16,15 +16,9 @@ RefusedCharacters outsideAnsi(std::function<void(const QString& hint)> show)
 
 } // namespace
 
-void showFieldHint(QWidget* field, const QPoint& at, const QString& hint)
-{
-    QToolTip::showText(field->mapToGlobal(at), hint, field);
-}
-
 void refuseOutsideAnsi(QLineEdit* field)
 {
-    refuseCharacters(
-        field, outsideAnsi([field](const QString& hint) { showFieldHint(field, QPoint(0, field->height()), hint); }));
+    refuseCharacters(field, outsideAnsi([field](const QString& hint) { showFieldHint(field, hint); }));
 }
 
 void refuseOutsideAnsi(PlainTextField* field)

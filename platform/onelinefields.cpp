@@ -113,7 +113,8 @@ public:
     explicit OneLineGuard(QLineEdit* field) : QObject(field), m_field(field), m_last(field->text())
     {
         setObjectName(guardName);
-        field->setValidator(new OneLineValidator(this, field->validator()));
+        m_own = field->validator();
+        field->setValidator(new OneLineValidator(this, m_own));
         field->installEventFilter(this);
         // A combo box or spin box has the keys and hands them to its field without events.
         if (QWidget* owner = field->focusProxy())
@@ -164,6 +165,14 @@ public:
         return QValidator::Acceptable;
     }
 
+    // The field's own validator refused an edit: what the edit inserted is told as left out.
+    void refusedByOwn(const QString& text, int cursor)
+    {
+        const Insertion insertion = insertionIn(text, cursor);
+        m_refusedText = text;
+        m_refused = text.mid(insertion.start, insertion.end - insertion.start);
+    }
+
 protected:
     bool eventFilter(QObject* watched, QEvent* event) override
     {
@@ -200,8 +209,9 @@ private:
             m_rule.leftOut(leftOut);
     }
 
-    // The field refused an edit: if the validator refused it for characters the rule keeps out,
-    // the user is told which. (The field refuses too an edit past its length limit.)
+    // The field refused an edit: if the validator refused it, for characters the rule keeps out or by
+    // the field's own validator, the user is told what it left out. (The field refuses too an edit past
+    // its length limit.)
     void tellRefused()
     {
         if (m_refusedText.isNull() || m_field->text() != m_refusedText)
@@ -238,7 +248,7 @@ private:
     void paste(QClipboard::Mode mode)
     {
         const QString clip = QGuiApplication::clipboard()->text(mode);
-        const FilteredText piece = pieceToInsert(clip, currentTest());
+        const FilteredText piece = keptByOwn(pieceToInsert(clip, currentTest()));
         if (piece.text == clip && mode == QClipboard::Clipboard) {
             m_field->paste(); // nothing to leave out: the field's own paste
             return;
@@ -249,6 +259,28 @@ private:
             startUndoStep(m_field);
         }
         tell(piece.leftOut);
+    }
+
+    // Of a piece to paste, the longest start the field's own validator takes where it goes in (a number
+    // field keeps the digits that fit); the rest is left out.
+    FilteredText keptByOwn(FilteredText piece) const
+    {
+        if (!m_own)
+            return piece;
+        const QString text = m_field->text();
+        const bool replacing = m_field->hasSelectedText();
+        const qsizetype start = replacing ? m_field->selectionStart() : m_field->cursorPosition();
+        const qsizetype end = replacing ? start + m_field->selectedText().size() : start;
+        qsizetype kept = piece.text.size();
+        for (; kept > 0; --kept) {
+            QString result = text.left(start) + piece.text.left(kept) + text.mid(end);
+            int cursor = int(start + kept);
+            if (m_own->validate(result, cursor) != QValidator::Invalid)
+                break;
+        }
+        piece.leftOut += piece.text.mid(kept);
+        piece.text.truncate(kept);
+        return piece;
     }
 
     // A dropped text goes in cleaned, by the field's own drop.
@@ -439,9 +471,10 @@ private:
     };
 
     QLineEdit* m_field;
-    QString m_last;       // the text the field last held, to tell what an edit brought in
-    Span m_editPlace;     // where the next edit begins
-    QString m_repairText; // an insertion the field took as it came, and the text it is to be instead
+    QPointer<const QValidator> m_own; // the validator the field had before the guard
+    QString m_last;                   // the text the field last held, to tell what an edit brought in
+    Span m_editPlace;                 // where the next edit begins
+    QString m_repairText;             // an insertion the field took as it came, and the text it is to be instead
     FilteredText m_repair;
     bool m_repairing = false;
     RefusedCharacters m_rule;
@@ -460,7 +493,12 @@ QValidator::State OneLineValidator::validate(QString& input, int& pos) const
 {
     if (m_guard->admit(input, pos) == Invalid)
         return Invalid;
-    return m_own ? m_own->validate(input, pos) : Acceptable;
+    if (!m_own)
+        return Acceptable;
+    const State state = m_own->validate(input, pos);
+    if (state == Invalid)
+        m_guard->refusedByOwn(input, pos);
+    return state;
 }
 
 OneLineGuard* guardOf(QLineEdit* field)

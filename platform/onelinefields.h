@@ -11,7 +11,8 @@ class QWidget;
 // method's text goes in by the field's own editing, so Ctrl+Z undoes it and brings back the selection
 // it replaced; an insertion made from code is cleaned as the field takes it, and the steps before it
 // stay to undo. The guard stands in the field's validator, and keeps the one the field had (set a
-// validator before the guard, not after).
+// validator before the guard, not after): a paste keeps the longest start of its text that one takes,
+// and what it refuses or cuts is told as the rule tells.
 void keepToOneLine(QLineEdit* field);
 
 // Every one-line field of the window and of the windows it owns.

@@ -8,7 +8,8 @@
 
 using CharacterTest = std::function<bool(char32_t)>;
 
-// Characters a field does not take: a key typed that brings one in changes nothing (text, selection
+// Characters a field does not take (none when currentTest is empty: the field is then told only what
+// its own validator refused): a key typed that brings one in changes nothing (text, selection
 // and undo history stay); pasted, dropped or brought in by any other way, they are left out, and the
 // rest arrives. Whether a character is refused may change while the program runs, so the test is
 // asked for afresh at every change of the text; a character already in the field when it became

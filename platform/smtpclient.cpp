@@ -119,12 +119,16 @@ SmtpResult submitMail(const SmtpSubmission& submission)
     const QStringList addresses = addressesOf(submission.recipients);
     // Without a recipient the transport would not send a mail at all but a bare command, and call that
     // a success; a server would refuse the mail anyway.
-    if (addresses.isEmpty())
+    switch (addressListFault(addresses)) {
+    case AddressListFault::NoAddress:
         return failedBeforeConnecting(SmtpStartFailure::Recipients, CURLE_FAILED_INIT,
                                       QStringLiteral("No recipient address"));
-    if (!std::all_of(addresses.cbegin(), addresses.cend(), isUsableAddress))
+    case AddressListFault::UnusableAddress:
         return failedBeforeConnecting(SmtpStartFailure::Recipients, CURLE_FAILED_INIT,
                                       QStringLiteral("A recipient address with a control character, or too long"));
+    case AddressListFault::None:
+        break;
+    }
     // An empty sender would go out as the null sender of a bounce, which is no mailbox to log in as.
     if (submission.from.isEmpty() || !isUsableAddress(submission.from))
         return failedBeforeConnecting(SmtpStartFailure::Sender, CURLE_FAILED_INIT,

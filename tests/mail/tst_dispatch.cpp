@@ -163,7 +163,6 @@ private slots:
         QTest::addColumn<QString>("manager");
         QTest::addColumn<int>("connections");
         QTest::newRow("message refused twice") << true << u"manager@example.com"_s << 2;
-        QTest::newRow("no recipient") << false << QString() << 0;
     }
     void reportsAnOrderNeitherMailboxCouldSend()
     {
@@ -185,6 +184,55 @@ private slots:
         QCOMPARE(form->currentPageName(), u"ok"_s);
         QCOMPARE(form->basketchanged, 1);
         QVERIFY(!orderRecorded());
+    }
+
+    // The shipped settings name no manager, and nothing before the options page asks for one: the order
+    // goes nowhere, and the user is told why and where the manager is chosen, not to check the
+    // connection. So too with a manager's address no server can take. Nothing else changes.
+    void tellsWhereToChooseTheManagerOfAnOrderWithNone_data()
+    {
+        QTest::addColumn<QString>("address"); // null: as shipped
+        QTest::addColumn<QString>("reason");
+        QTest::newRow("fresh install") << QString() << u"менеджер не выбран"_s;
+        QTest::newRow("address with a control character")
+            << u"mana\tger@example.com"_s << u"адрес выбранного менеджера не годится для почты"_s;
+        QTest::newRow("address too long")
+            << QString(250, u'm') + u"@example.com"_s << u"адрес выбранного менеджера не годится для почты"_s;
+    }
+    void tellsWhereToChooseTheManagerOfAnOrderWithNone()
+    {
+        QFETCH(QString, address);
+        QFETCH(QString, reason);
+        form.reset();
+        form = std::make_unique<TForm1>(folder->path()); // as shipped
+        QCOMPARE(form->par(ParSettings::ManagerAddress), QString());
+        QCOMPARE(form->par(ParSettings::ManagerName), QString());
+        if (!address.isNull()) {
+            form->setPar(ParSettings::ManagerAddress, address);
+            form->setPar(ParSettings::ManagerName, u"Петров"_s);
+        }
+        SmtpTestServer server(acceptingLoginOf(mailbox1));
+        QVERIFY2(server.problem().isEmpty(), qPrintable(server.problem()));
+        pointAt(server.port());
+        form->show();
+        QVERIFY(QTest::qWaitForWindowExposed(form.get()));
+        composeOrder();
+        const QStringList orderText = form->composedOrderLines();
+        const QList<BasketRow> basket = form->basketRows();
+        const QStringList sentFiles = QDir(folder->filePath(u"send"_s)).entryList(QDir::Files);
+        ScriptedPrompts prompts;
+        QTest::mouseClick(form->Button1, Qt::LeftButton);
+
+        QCOMPARE(server.connectionsAccepted(), 0);
+        QCOMPARE(prompts.shown.size(), 1);
+        QCOMPARE(prompts.shown.at(0).kind, PromptRecord::Notice);
+        QCOMPARE(prompts.shown.at(0).text, u"Заказ не отправлен: "_s + reason +
+                                               u". Выберите менеджера в меню «Настройки» → «Параметры программы»."_s);
+        QCOMPARE(form->currentPageName(), u"ok"_s);
+        QVERIFY(form->basketRows() == basket);
+        QCOMPARE(form->basketchanged, 1);
+        QCOMPARE(form->composedOrderLines(), orderText);
+        QCOMPARE(QDir(folder->filePath(u"send"_s)).entryList(QDir::Files), sentFiles);
     }
 
     // An order is mailed only under a name the sent list can hold, so that it is always listed among

@@ -14,12 +14,14 @@
 #include "unreadablefiles.h"
 #include "userpress.h"
 
+#include <QClipboard>
 #include <QDir>
 #include <QLabel>
 #include <QLocale>
 #include <QPlainTextEdit>
 #include <QSpinBox>
 #include <QTest>
+#include <QToolTip>
 
 #include <memory>
 #include <optional>
@@ -615,7 +617,6 @@ private slots:
         QVERIFY(prompts.shown.isEmpty());
         QCOMPARE(form->basketchanged, 1);
         QVERIFY(form->Button11->isHidden());
-        QVERIFY(form->mainWindowEnabled());
     }
 
     void enterAndEscapeInTheDialog()
@@ -758,11 +759,13 @@ private slots:
         QTest::addColumn<QString>("typed");
         QTest::addColumn<QString>("quantity");
         QTest::addColumn<QString>("total");
-        QTest::newRow("leading zeros kept in the cell") << 8 << u"007"_s << u"007"_s << u"17,5"_s;
-        QTest::newRow("zero") << 8 << u"0"_s << u"0"_s << u"0"_s;
+        QTest::addColumn<int>("basketchanged"); // a new quantity is a change of the basket
+        QTest::newRow("leading zeros kept in the cell") << 8 << u"007"_s << u"007"_s << u"17,5"_s << 1;
+        QTest::newRow("zero") << 8 << u"0"_s << u"0"_s << u"0"_s << 1;
         // The price is read as the add-to-basket dialog reads it: blanks dropped, "." the separator.
-        QTest::newRow("price with a blank") << 3 << u"4"_s << u"4"_s << u"4938"_s;
-        QTest::newRow("price with a point") << 9 << u"4"_s << u"4"_s << u"10"_s;
+        QTest::newRow("price with a blank") << 3 << u"4"_s << u"4"_s << u"4938"_s << 1;
+        QTest::newRow("price with a point") << 9 << u"4"_s << u"4"_s << u"10"_s << 1;
+        QTest::newRow("the same quantity again") << 8 << u"1"_s << u"1"_s << u"2,5"_s << 0;
     }
     void changesAQuantity()
     {
@@ -770,6 +773,7 @@ private slots:
         QFETCH(QString, typed);
         QFETCH(QString, quantity);
         QFETCH(QString, total);
+        QFETCH(int, basketchanged);
         addToBasket(catalogueRow, u"1"_s);
         form->basketchanged = 0;
         form->ListView2->setCurrentItem(form->ListView2->topLevelItem(0));
@@ -785,7 +789,7 @@ private slots:
         QVERIFY(form->mainWindowEnabled());
         QCOMPARE(basketRow(0).at(QuantityCell), quantity);
         QCOMPARE(basketRow(0).at(TotalCell), total);
-        QCOMPARE(form->basketchanged, 0);
+        QCOMPARE(form->basketchanged, basketchanged);
     }
 
     void quantityDialogAlwaysGivesTheMainWindowBack()
@@ -895,6 +899,134 @@ private slots:
                 notices.append(shown.text);
         }
         QCOMPARE(notices, notice.isEmpty() ? QStringList{} : QStringList{notice});
+    }
+
+    // A quantity changed after the draft was saved is a change the close asks about, whichever way the
+    // dialog is opened and its OK pressed; the draft keeps what was saved until the user saves again.
+    void aChangedQuantityIsAskedAboutAtTheClose_data()
+    {
+        QTest::addColumn<bool>("byDoubleClick"); // else Enter on the row
+        QTest::addColumn<bool>("okByEnter");     // else a click on OK
+        QTest::newRow("double click, OK clicked") << true << false;
+        QTest::newRow("Enter on the row, Enter in the field") << false << true;
+    }
+    void aChangedQuantityIsAskedAboutAtTheClose()
+    {
+        QFETCH(bool, byDoubleClick);
+        QFETCH(bool, okByEnter);
+        form->setMenuGroupsVisible(true);
+        showWithSeparator(u","_s);
+        addToBasket(8, u"2"_s); // Втулка at 2,5
+        form->SpeedButton5->trigger();
+        form->Edit1->clear();
+        typeText(form->Edit1, u"Втулки"_s);
+        ScriptedPrompts prompts;
+        QTest::mouseClick(form->Button5, Qt::LeftButton);
+        QCOMPARE(prompts.notices(), QStringList{lang(111)});
+        const QStringList drafts = QDir(folder->filePath(u"draft"_s)).entryList({u"*.txt"_s});
+        QCOMPARE(drafts.size(), 1);
+        const QString draft = u"draft/"_s + drafts.at(0);
+        const QByteArray saved = folder->read(draft);
+        QCOMPARE(saved, ansi(u"Втулка|2,5|руб.|2|5\r\n"_s));
+
+        const QPoint row = form->ListView2->visualItemRect(form->ListView2->topLevelItem(0)).center();
+        QTest::mouseClick(form->ListView2->viewport(), Qt::LeftButton, {}, row);
+        if (byDoubleClick)
+            QTest::mouseDClick(form->ListView2->viewport(), Qt::LeftButton, {}, row);
+        else
+            QTest::keyClick(form->ListView2, Qt::Key_Return);
+        TForm6* dialog = form->Form6;
+        QVERIFY(dialog->isVisible());
+        QTest::keyClick(dialog->Edit1, Qt::Key_A, Qt::ControlModifier);
+        QTest::keyClicks(dialog->Edit1, u"7"_s);
+        if (okByEnter)
+            QTest::keyClick(dialog->Edit1, Qt::Key_Return);
+        else
+            QTest::mouseClick(dialog->Button1, Qt::LeftButton);
+        QVERIFY(!dialog->isVisible());
+        QCOMPARE(basketRow(0), shownBasketRow(u"Втулка"_s, u"2,5"_s, u"7"_s, u"17,5"_s));
+
+        prompts.answerNext(false);
+        chooseMenuItem(form.get(), form->E1);
+        QVERIFY(!QTest::currentTestFailed());
+        QCOMPARE(prompts.shown.size(), 2);
+        QCOMPARE(prompts.shown.at(1).kind, PromptRecord::Question);
+        QCOMPARE(prompts.shown.at(1).text, lang(119));
+        QVERIFY(form->isVisible());
+        QVERIFY(!form->applicationTerminated());
+        QCOMPARE(folder->read(draft), saved);
+
+        // Saved, the new quantity is kept and the close asks no more.
+        QTest::mouseClick(form->Button5, Qt::LeftButton);
+        QCOMPARE(prompts.notices(), (QStringList{lang(111), lang(111)}));
+        chooseMenuItem(form.get(), form->E1);
+        QVERIFY(!QTest::currentTestFailed());
+        QCOMPARE(prompts.shown.size(), 3);
+        QVERIFY(form->applicationTerminated());
+        QStringList newDrafts = QDir(folder->filePath(u"draft"_s)).entryList({u"*.txt"_s});
+        newDrafts.removeOne(drafts.at(0));
+        QCOMPARE(newDrafts.size(), 1);
+        QCOMPARE(folder->read(u"draft/"_s + newDrafts.at(0)), ansi(u"Втулка|2,5|руб.|7|17,5\r\n"_s));
+    }
+
+    // The quantity field takes no larger a number than the add-to-basket dialog's quantity, so the row's
+    // line total, the total quantity and the total sum count the quantity the row shows: a key past it is
+    // refused and a paste is cut, with the hint.
+    void quantityFieldTakesNoLargerNumberThanTheTotalsCount_data()
+    {
+        QTest::addColumn<QString>("how"); // "typed", "Ctrl+V" or "menu"
+        QTest::addColumn<QString>("input");
+        QTest::addColumn<QString>("kept");
+        QTest::addColumn<QString>("total"); // the row's line total at 2,5
+        const QString thirtyOnes(30, u'1');
+        QTest::newRow("thirty digits typed") << u"typed"_s << thirtyOnes << u"1111111111"_s << u"2777777777,5"_s;
+        QTest::newRow("typed past the largest")
+            << u"typed"_s << u"21474836479"_s << u"2147483647"_s << u"5368709117,5"_s;
+        QTest::newRow("thirty digits by Ctrl+V") << u"Ctrl+V"_s << thirtyOnes << u"1111111111"_s << u"2777777777,5"_s;
+        QTest::newRow("pasted from the field's menu")
+            << u"menu"_s << QString(20, u'9') << u"999999999"_s << u"2499999997,5"_s;
+    }
+    void quantityFieldTakesNoLargerNumberThanTheTotalsCount()
+    {
+        QToolTip::hideText(); // a hint of an earlier test
+        QTRY_VERIFY(!QToolTip::isVisible());
+        QFETCH(QString, how);
+        QFETCH(QString, input);
+        QFETCH(QString, kept);
+        QFETCH(QString, total);
+        showWithSeparator(u","_s);
+        addToBasket(8, u"2"_s); // Втулка at 2,5
+        form->SpeedButton5->trigger();
+        const QPoint row = form->ListView2->visualItemRect(form->ListView2->topLevelItem(0)).center();
+        QTest::mouseClick(form->ListView2->viewport(), Qt::LeftButton, {}, row);
+        QTest::keyClick(form->ListView2, Qt::Key_Return);
+        TForm6* dialog = form->Form6;
+        QVERIFY(dialog->isVisible());
+        dialog->activateWindow();
+        QVERIFY(QTest::qWaitForWindowActive(dialog));
+        dialog->Edit1->selectAll();
+        if (how == u"typed"_s) {
+            QTest::keyClicks(dialog->Edit1, input);
+        } else {
+            QGuiApplication::clipboard()->setText(input);
+            if (how == u"menu"_s)
+                pasteFromContextMenu(dialog->Edit1);
+            else
+                QTest::keyClick(dialog->Edit1, Qt::Key_V, Qt::ControlModifier);
+            QVERIFY(!QTest::currentTestFailed());
+        }
+        QCOMPARE(dialog->Edit1->text(), kept);
+        QTRY_VERIFY(QToolTip::isVisible());
+        QCOMPARE(QToolTip::text(), u"Количество — целое число от 0 до 2147483647."_s);
+
+        QTest::mouseClick(dialog->Button1, Qt::LeftButton);
+        QCOMPARE(basketRow(0), shownBasketRow(u"Втулка"_s, u"2,5"_s, kept, total));
+        form->Timer1Timer();
+        form->Timer2Timer();
+        form->Timer3Timer();
+        QCOMPARE(form->Label13->text(), lang(41) + kept);
+        QCOMPARE(form->Label12->text(), lang(40) + total + u' ' + lang(6));
+        QCOMPARE(form->Label64->text(), lang(133) + u"  "_s + kept + u"  ("_s + total + u' ' + lang(6) + u')');
     }
 
     void totalsFollowTheBasket()

@@ -10,6 +10,8 @@
 #include <QComboBox>
 #include <QInputMethodEvent>
 #include <QLineEdit>
+#include <QMimeData>
+#include <QRegularExpressionValidator>
 #include <QSpinBox>
 #include <QTest>
 #include <QVBoxLayout>
@@ -28,10 +30,13 @@ private:
     QLineEdit* named = nullptr; // refuses "/" and "|", as the order name does among others
     QLineEdit* plain = nullptr; // one line, nothing refused
     QComboBox* combo = nullptr; // its field gets the keys from the combo box
+    QLineEdit* number = nullptr; // a validator of its own takes up to three digits
     QStringList told;
 
     QLineEdit* field(const QString& which) const
     {
+        if (which == u"number"_s)
+            return number;
         return which == u"named"_s ? named : which == u"plain"_s ? plain : combo->lineEdit();
     }
     // The widget the keys go to: a combo box keeps the focus for its field.
@@ -52,14 +57,17 @@ private slots:
         plain = new QLineEdit;
         combo = new QComboBox;
         combo->setEditable(true);
-        for (QWidget* widget :
-             {static_cast<QWidget*>(named), static_cast<QWidget*>(plain), static_cast<QWidget*>(combo)})
+        number = new QLineEdit;
+        number->setValidator(new QRegularExpressionValidator(QRegularExpression(u"\\d{0,3}"_s), number));
+        for (QWidget* widget : {static_cast<QWidget*>(named), static_cast<QWidget*>(plain),
+                                static_cast<QWidget*>(combo), static_cast<QWidget*>(number)})
             layout->addWidget(widget);
         keepToOneLine(plain);
         keepToOneLine(combo->lineEdit());
         told.clear();
         refuseCharacters(named, {[] { return [](char32_t c) { return c == U'/' || c == U'|'; }; },
                                  [this](const QString& leftOut) { told.append(leftOut); }});
+        refuseCharacters(number, {{}, [this](const QString& leftOut) { told.append(leftOut); }});
         window->show();
         QVERIFY(QTest::qWaitForWindowExposed(window.get()));
     }
@@ -91,6 +99,15 @@ private slots:
         QCOMPARE(named->text(), QString());
     }
 
+    // A key the field's own validator refuses changes nothing, and is told as the rule's keys are.
+    void aKeyTheValidatorRefusesIsTold()
+    {
+        number->setFocus();
+        typeText(number, u"1234"_s);
+        QCOMPARE(number->text(), u"123"_s);
+        QCOMPARE(told, QStringList{u"4"_s});
+    }
+
     void aPasteIsOneStepToUndo_data()
     {
         QTest::addColumn<QString>("which");
@@ -117,6 +134,13 @@ private slots:
                                           << u"Тормозаab"_s << QString() << u"/"_s << u"!"_s << tormoza << QString();
         QTest::newRow("the middle button") << u"named"_s << tormoza << -1 << 0 << u"middle"_s << u"a/b\nc"_s
                                            << u"Тормозаab"_s << QString() << u"/"_s << u"!"_s << tormoza << QString();
+        // A field's own validator has its say on a paste too: the paste keeps the longest start it takes.
+        QTest::newRow("a number cut to its validator's limit")
+            << u"number"_s << u"1"_s << -1 << 0 << u"Ctrl+V"_s << u"2345"_s << u"123"_s << QString() << u"45"_s
+            << QString() << u"1"_s << QString();
+        QTest::newRow("a number's menu Paste over a selection")
+            << u"number"_s << u"19"_s << 1 << 1 << u"menu"_s << u"8x7"_s << u"18"_s << QString() << u"x7"_s << QString()
+            << u"19"_s << u"9"_s;
         // The field's own drop, at the start of the text; what is typed after it joins its step.
         QTest::newRow("dropped") << u"named"_s << tormoza << -1 << 0 << u"drop"_s << u"a/b\nc"_s << u"abТормоза"_s
                                  << QString() << u"/"_s << QString() << tormoza << QString();
