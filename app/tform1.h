@@ -122,7 +122,7 @@ public:
     void Image10Click();
     void Label64Click();
     QTimer *Timer1 = nullptr, *Timer2 = nullptr, *Timer3 = nullptr, *Timer4 = nullptr;
-    std::int32_t totalqty = 0;
+    std::int64_t totalqty = 0;
     double totalsum = 0;
 
     // Order files (orders/tform1_orderfiles.cpp)

@@ -2,17 +2,13 @@
 
 #include "platform/numbertext.h"
 
-#include <algorithm>
-#include <limits>
-
-std::int32_t totalQuantity(const QList<BasketRow>& rows)
+std::int64_t totalQuantity(const QList<BasketRow>& rows)
 {
+    // Fewer than 2^32 rows of 32-bit numbers cannot overflow 64 bits.
     std::int64_t sum = 0;
     for (const BasketRow& row : rows)
         sum += readWholeNumber(row.quantity).value_or(0);
-    // Fewer than 2^32 rows of 32-bit numbers cannot overflow 64 bits.
-    return std::int32_t(std::clamp<std::int64_t>(sum, std::numeric_limits<std::int32_t>::min(),
-                                                 std::numeric_limits<std::int32_t>::max()));
+    return sum;
 }
 
 double totalSum(const QList<BasketRow>& rows, const QString& decimalSeparator)

@@ -8,9 +8,9 @@
 #include <optional>
 
 // The basket's total quantity: the quantity cells read as whole numbers (a cell that is not one
-// counts 0). The sum is kept in 32 bits; past that range it stays at the nearest end of it rather
-// than wrapping round to a wrong number.
-std::int32_t totalQuantity(const QList<BasketRow>& rows);
+// counts 0). Each cell holds 32 bits at most, the sum is kept in 64, so it always counts every row
+// whole, as the total sum does.
+std::int64_t totalQuantity(const QList<BasketRow>& rows);
 
 // The basket's total sum: each line total read as a number (a cell that is not one counts 0).
 double totalSum(const QList<BasketRow>& rows, const QString& decimalSeparator);

@@ -34,7 +34,7 @@ void TForm1::Timer1Timer()
         Label13->setText(lang(41));
         return;
     }
-    const std::int32_t sum = totalQuantity(basketRows());
+    const std::int64_t sum = totalQuantity(basketRows());
     Label13->setText(lang(41) + QString::number(sum));
     totalqty = sum;
 }

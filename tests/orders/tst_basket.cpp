@@ -23,6 +23,7 @@
 #include <QTest>
 #include <QToolTip>
 
+#include <limits>
 #include <memory>
 #include <optional>
 
@@ -1027,6 +1028,22 @@ private slots:
         QCOMPARE(form->Label13->text(), lang(41) + kept);
         QCOMPARE(form->Label12->text(), lang(40) + total + u' ' + lang(6));
         QCOMPARE(form->Label64->text(), lang(133) + u"  "_s + kept + u"  ("_s + total + u' ' + lang(6) + u')');
+    }
+
+    // Two rows each at the largest quantity: the total quantity counts both whole, as the sum does, on the
+    // basket page and in the header.
+    void totalsAgreePastTheLargestRow()
+    {
+        showWithSeparator(u","_s);
+        const QString largest = QString::number(std::numeric_limits<int>::max());
+        addToBasket(8, largest); // Втулка at 2,5
+        addToBasket(8, largest);
+        form->Timer1Timer();
+        form->Timer2Timer();
+        form->Timer3Timer();
+        QCOMPARE(form->Label13->text(), lang(41) + u"4294967294"_s);
+        QCOMPARE(form->Label12->text(), lang(40) + u"10737418235 "_s + lang(6));
+        QCOMPARE(form->Label64->text(), lang(133) + u"  4294967294  (10737418235 "_s + lang(6) + u')');
     }
 
     void totalsFollowTheBasket()

@@ -69,17 +69,18 @@ private slots:
         QFETCH(QList<BasketRow>, rows);
         QFETCH(int, quantity);
         QFETCH(double, sum);
-        QCOMPARE(totalQuantity(rows), quantity);
+        QCOMPARE(totalQuantity(rows), std::int64_t(quantity));
         QCOMPARE(totalSum(rows, u","_s), sum);
     }
 
-    // Past 32 bits the total stays at the end of the range instead of wrapping to a negative number.
-    void totalQuantityStaysInRange()
+    // Past 32 bits the total still counts every row whole: it neither wraps round nor stops at the end
+    // of the range while the sum goes on.
+    void totalQuantityCountsEveryRowWhole()
     {
         const QString big = QString::number(std::numeric_limits<std::int32_t>::max());
-        QCOMPARE(totalQuantity({row(big, u"0"_s), row(big, u"0"_s)}), std::numeric_limits<std::int32_t>::max());
+        QCOMPARE(totalQuantity({row(big, u"0"_s), row(big, u"0"_s)}), std::int64_t(4294967294));
         const QString low = QString::number(std::numeric_limits<std::int32_t>::min());
-        QCOMPARE(totalQuantity({row(low, u"0"_s), row(u"-1"_s, u"0"_s)}), std::numeric_limits<std::int32_t>::min());
+        QCOMPARE(totalQuantity({row(low, u"0"_s), row(u"-1"_s, u"0"_s)}), std::int64_t(-2147483649));
     }
 
     void composesTheOrderText()
