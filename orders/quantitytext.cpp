@@ -11,7 +11,12 @@ bool isTypedQuantity(const QString& text)
     return digitsOnly && (text.isEmpty() || readWholeNumber(text).has_value());
 }
 
+QString quantityHint(qint64 lowest, qint64 highest)
+{
+    return QStringLiteral("Количество — целое число от %1 до %2.").arg(lowest).arg(highest);
+}
+
 QString typedQuantityHint()
 {
-    return QStringLiteral("Количество — целое число от 0 до %1.").arg(std::numeric_limits<int>::max());
+    return quantityHint(0, std::numeric_limits<int>::max());
 }

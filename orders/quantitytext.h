@@ -7,5 +7,8 @@
 // empty text is taken while the user types.
 bool isTypedQuantity(const QString& text);
 
-// The hint beside the field when it refused or cut what was typed, pasted or dropped.
+// The hint beside a quantity field that takes whole numbers from `lowest` to `highest`, when it refused
+// or cut what was typed, pasted or dropped.
+QString quantityHint(qint64 lowest, qint64 highest);
+// The change-quantity field's hint.
 QString typedQuantityHint();

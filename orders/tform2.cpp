@@ -2,13 +2,17 @@
 
 #include "app/tform1.h"
 #include "catcher/handlerguard.h"
+#include "orders/quantitytext.h"
 #include "orders/tform6.h"
+#include "platform/fieldhint.h"
 #include "platform/framewidgets.h"
 #include "platform/numbertext.h"
+#include "platform/onelinefields.h"
 
 #include <QGridLayout>
 #include <QKeyEvent>
 #include <QLabel>
+#include <QLineEdit>
 #include <QLocale>
 #include <QPlainTextEdit>
 #include <QPushButton>
@@ -39,6 +43,12 @@ TForm2::TForm2(TForm1* mainWindow)
     ORDER_CONTROL(Label2, this);
     ORDER_CONTROL(SpinEdit1, this);
     SpinEdit1->setRange(std::numeric_limits<int>::min(), std::numeric_limits<int>::max());
+    // A key the box refuses, or a paste it cuts to the number that fits, is told with the range.
+    if (auto* field = SpinEdit1->findChild<QLineEdit*>()) {
+        refuseCharacters(field, {{}, [this, field](const QString&) {
+                                     showFieldHint(field, quantityHint(SpinEdit1->minimum(), SpinEdit1->maximum()));
+                                 }});
+    }
     SpinEdit1->setAlignment(Qt::AlignRight);
     ORDER_CONTROL(Label4, this);
     ORDER_CONTROL(Label5, this);

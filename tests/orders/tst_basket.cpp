@@ -17,6 +17,7 @@
 #include <QClipboard>
 #include <QDir>
 #include <QLabel>
+#include <QLineEdit>
 #include <QLocale>
 #include <QPlainTextEdit>
 #include <QSpinBox>
@@ -103,6 +104,28 @@ private:
         QTest::mouseClick(form->ListView1->viewport(), Qt::LeftButton, {}, at);
         QTest::mouseDClick(form->ListView1->viewport(), Qt::LeftButton, {}, at);
         QVERIFY(form->Form2->isVisible());
+    }
+    // A quantity over the whole text of a dialog's quantity field, as the user enters it: "typed" key by key,
+    // "Ctrl+V" or "menu" (the field's own menu) pasted from the clipboard.
+    void enterQuantity(QWidget* dialog, QWidget* field, const QString& how, const QString& input)
+    {
+        dialog->activateWindow();
+        QVERIFY(QTest::qWaitForWindowActive(dialog));
+        if (auto* edit = qobject_cast<QLineEdit*>(field))
+            edit->selectAll();
+        else if (auto* spin = qobject_cast<QAbstractSpinBox*>(field))
+            spin->selectAll();
+        if (how == u"typed"_s) {
+            QTest::keyClicks(field, input);
+            return;
+        }
+        QGuiApplication::clipboard()->setText(input);
+        if (how == u"menu"_s) {
+            auto* edit = qobject_cast<QLineEdit*>(field);
+            QVERIFY(edit);
+            pasteFromContextMenu(edit);
+        } else
+            QTest::keyClick(field, Qt::Key_V, Qt::ControlModifier);
     }
     // The sample price list shown whole, as the start-up loads it, on a window that writes numbers with
     // the system's decimal separator.
@@ -1003,19 +1026,8 @@ private slots:
         QTest::keyClick(form->ListView2, Qt::Key_Return);
         TForm6* dialog = form->Form6;
         QVERIFY(dialog->isVisible());
-        dialog->activateWindow();
-        QVERIFY(QTest::qWaitForWindowActive(dialog));
-        dialog->Edit1->selectAll();
-        if (how == u"typed"_s) {
-            QTest::keyClicks(dialog->Edit1, input);
-        } else {
-            QGuiApplication::clipboard()->setText(input);
-            if (how == u"menu"_s)
-                pasteFromContextMenu(dialog->Edit1);
-            else
-                QTest::keyClick(dialog->Edit1, Qt::Key_V, Qt::ControlModifier);
-            QVERIFY(!QTest::currentTestFailed());
-        }
+        enterQuantity(dialog, dialog->Edit1, how, input);
+        QVERIFY(!QTest::currentTestFailed());
         QCOMPARE(dialog->Edit1->text(), kept);
         QTRY_VERIFY(QToolTip::isVisible());
         QCOMPARE(QToolTip::text(), u"Количество — целое число от 0 до 2147483647."_s);
@@ -1028,6 +1040,37 @@ private slots:
         QCOMPARE(form->Label13->text(), lang(41) + kept);
         QCOMPARE(form->Label12->text(), lang(40) + total + u' ' + lang(6));
         QCOMPARE(form->Label64->text(), lang(133) + u"  "_s + kept + u"  ("_s + total + u' ' + lang(6) + u')');
+    }
+
+    // The add dialog's quantity box takes whole numbers in 32 bits: a key past them is refused and a paste
+    // is cut to the number that fits, and either is told with the range, as the change-quantity field does.
+    void addDialogTellsTheQuantityItCannotTake_data()
+    {
+        QTest::addColumn<QString>("how"); // "typed" or "Ctrl+V"
+        QTest::addColumn<QString>("input");
+        QTest::addColumn<QString>("kept");
+        const QString thirtyOnes(30, u'1');
+        QTest::newRow("thirty digits typed") << u"typed"_s << thirtyOnes << u"1111111111"_s;
+        QTest::newRow("thirty digits by Ctrl+V") << u"Ctrl+V"_s << thirtyOnes << u"1111111111"_s;
+        QTest::newRow("a letter typed") << u"typed"_s << u"12x"_s << u"12"_s;
+    }
+    void addDialogTellsTheQuantityItCannotTake()
+    {
+        QToolTip::hideText(); // a hint of an earlier test
+        QTRY_VERIFY(!QToolTip::isVisible());
+        QFETCH(QString, how);
+        QFETCH(QString, input);
+        QFETCH(QString, kept);
+        showWithSeparator(u","_s);
+        doubleClickCatalogueRow(8); // Втулка at 2,5
+        TForm2* dialog = form->Form2;
+        enterQuantity(dialog, dialog->SpinEdit1, how, input);
+        QVERIFY(!QTest::currentTestFailed());
+        QCOMPARE(dialog->SpinEdit1->text(), kept);
+        QTRY_VERIFY(QToolTip::isVisible());
+        QCOMPARE(QToolTip::text(), u"Количество — целое число от -2147483648 до 2147483647."_s);
+        QTest::mouseClick(dialog->Button1, Qt::LeftButton);
+        QCOMPARE(form->ListView2->topLevelItem(0)->text(3), kept);
     }
 
     // Two rows each at the largest quantity: the total quantity counts both whole, as the sum does, on the
