@@ -198,16 +198,8 @@ protected:
     }
 
 private:
-    CharacterTest currentTest() const
-    {
-        return rememberedTest(m_rule.currentTest ? m_rule.currentTest() : CharacterTest());
-    }
-
-    void tell(const QString& leftOut) const
-    {
-        if (!leftOut.isEmpty() && m_rule.leftOut)
-            m_rule.leftOut(leftOut);
-    }
+    CharacterTest currentTest() const { return m_rule.test(); }
+    void tell(const QString& leftOut) const { m_rule.tell(leftOut); }
 
     // The field refused an edit: if the validator refused it, for characters the rule keeps out or by
     // the field's own validator, the user is told what it left out. (The field refuses too an edit past

@@ -11,13 +11,7 @@ void PlainTextField::refuseCharacters(RefusedCharacters rule)
 
 FilteredText PlainTextField::allowed(const QString& text) const
 {
-    return withoutRefused(text, 0, rememberedTest(m_rule.currentTest ? m_rule.currentTest() : CharacterTest()));
-}
-
-void PlainTextField::tell(const QString& leftOut) const
-{
-    if (!leftOut.isEmpty() && m_rule.leftOut)
-        m_rule.leftOut(leftOut);
+    return withoutRefused(text, 0, m_rule.test());
 }
 
 void PlainTextField::keyPressEvent(QKeyEvent* event)
@@ -28,7 +22,7 @@ void PlainTextField::keyPressEvent(QKeyEvent* event)
         return;
     }
     event->accept();
-    tell(typed.leftOut);
+    m_rule.tell(typed.leftOut);
 }
 
 void PlainTextField::inputMethodEvent(QInputMethodEvent* event)
@@ -42,7 +36,7 @@ void PlainTextField::inputMethodEvent(QInputMethodEvent* event)
     clean.setCommitString(commit.text, event->replacementStart(), event->replacementLength());
     QPlainTextEdit::inputMethodEvent(&clean);
     event->setAccepted(clean.isAccepted());
-    tell(commit.leftOut);
+    m_rule.tell(commit.leftOut);
 }
 
 // Every paste and drop of the field comes here.
@@ -58,5 +52,5 @@ void PlainTextField::insertFromMimeData(const QMimeData* source)
         clean.setText(piece.text);
         QPlainTextEdit::insertFromMimeData(&clean);
     }
-    tell(piece.leftOut);
+    m_rule.tell(piece.leftOut);
 }

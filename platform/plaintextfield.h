@@ -19,7 +19,6 @@ protected:
 
 private:
     FilteredText allowed(const QString& text) const;
-    void tell(const QString& leftOut) const;
 
     RefusedCharacters m_rule;
 };

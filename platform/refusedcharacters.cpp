@@ -18,6 +18,17 @@ CharacterTest rememberedTest(const CharacterTest& isRefused)
     };
 }
 
+CharacterTest RefusedCharacters::test() const
+{
+    return rememberedTest(currentTest ? currentTest() : CharacterTest());
+}
+
+void RefusedCharacters::tell(const QString& leftOutCharacters) const
+{
+    if (!leftOutCharacters.isEmpty() && leftOut)
+        leftOut(leftOutCharacters);
+}
+
 FilteredText withoutRefused(const QString& text, qsizetype cursor, const CharacterTest& isRefused)
 {
     if (!isRefused)

@@ -18,6 +18,11 @@ struct RefusedCharacters {
     std::function<CharacterTest()> currentTest;
     // Told the characters left out, in order, to show the user why.
     std::function<void(const QString& leftOut)> leftOut;
+
+    // The test as it stands now, asking once for each distinct character; empty when nothing is refused.
+    CharacterTest test() const;
+    // Tells leftOut what was left out, when anything was.
+    void tell(const QString& leftOutCharacters) const;
 };
 
 // A character test that asks once for each distinct character: a text holds few, however long it is.
