@@ -10,6 +10,7 @@
 #include "ansitext.h"
 #include "app/tform1.h"
 #include "benchrandom.h"
+#include "orders/orderfiles.h"
 #include "platform/prompts.h"
 #include "platform/webview.h"
 #include "programfolder.h"
@@ -29,13 +30,13 @@ namespace {
 // Names as a basket holds them: long shared beginnings, Cyrillic and Latin, capitals and small letters,
 // which is what the locale's comparison has to work through.
 const std::array kinds = {
-    u"Фильтр масляный"_s, u"Фильтр топливный"_s, u"фильтр воздушный"_s, u"Колодка тормозная"_s,
-    u"Кран тормозной"_s, u"Прокладка ГБЦ"_s, u"Ремень генератора"_s, u"Подшипник ступицы"_s,
-    u"ДАТЧИК давления"_s, u"Amortizator"_s, u"Bolt M10"_s, u"ЁМКОСТЬ расширительная"_s,
+    u"Фильтр масляный"_s, u"Фильтр топливный"_s, u"фильтр воздушный"_s,  u"Колодка тормозная"_s,
+    u"Кран тормозной"_s,  u"Прокладка ГБЦ"_s,    u"Ремень генератора"_s, u"Подшипник ступицы"_s,
+    u"ДАТЧИК давления"_s, u"Amortizator"_s,      u"Bolt M10"_s,          u"ЁМКОСТЬ расширительная"_s,
 };
 const std::array vehicles = {
-    u"КАМАЗ"_s, u"КАМАЗ-5320"_s, u"МАЗ-5440"_s, u"Урал-4320"_s, u"ЯМЗ-236"_s,
-    u"Volvo FH12"_s, u"Scania R420"_s, u"MAN TGA"_s, u"DAF XF95"_s,
+    u"КАМАЗ"_s,      u"КАМАЗ-5320"_s,  u"МАЗ-5440"_s, u"Урал-4320"_s, u"ЯМЗ-236"_s,
+    u"Volvo FH12"_s, u"Scania R420"_s, u"MAN TGA"_s,  u"DAF XF95"_s,
 };
 
 constexpr int largestBasket = 10'000;
@@ -98,9 +99,11 @@ void reopen(benchmark::State& state)
     const QList<BasketRow> rows = form.basketRows();
     QString order;
     for (const BasketRow& row : rows)
-        order += row.name + u'|' + row.price + u'|' + row.unit + u'|' + row.quantity + u'|' + row.total + u"\r\n"_s;
-    shared.folder.write(u"draft/Заказ13.12.2026123.txt"_s, ansi(order));
-    shared.folder.write(u"draft/draft.list"_s, ansi(u"Заказ|13.12.2026|Заказ13.12.2026123.txt\r\n"_s));
+        order += orderLine(row, form.lang(6)) + u"\r\n"_s;
+    const QString fileName = u"Заказ13.12.2026123.txt"_s;
+    shared.folder.write(u"draft/"_s + fileName, ansi(order));
+    shared.folder.write(u"draft/draft.list"_s,
+                        ansi(orderIndexLine(u"Заказ"_s, QDate(2026, 12, 13), fileName) + u"\r\n"_s));
     form.SpeedButton8Click();
     form.ListView3->setCurrentItem(form.ListView3->topLevelItem(0));
     for (auto _ : state) {
